@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+namespace pavo {
+
+// The drawing-state properties as the host set them (what their getters
+// return), the font name written into text records, and the once-only
+// warning flags for illegal values.
+struct DrawingState {
+    float currentX = 0;        // twips
+    float currentY = 0;        // twips
+    QString fontName = QStringLiteral("Ms Sans Serif");
+    float fontSize = 14;       // points
+    bool fontBold = false;
+    bool fontItalic = false;
+    bool fontUnderline = false;
+    bool fontStrikethru = false;
+    bool fontTransparent = false;
+    int32_t foreColor = 0;     // 0x00BBGGRR
+    QFont font;
+
+    // Written into the FontName field of every record.
+    QString recordedFontName = QStringLiteral("Ms Sans Serif");
+
+    // Canvas X before and after the last text written (twips).
+    float lastTextStartX = 0;
+    float lastTextEndX = 0;
+
+    // An illegal FontName, FontSize or ForeColor is warned about once in the
+    // life of the control.
+    bool warnedFontName = false;
+    bool warnedFontSize = false;
+    bool warnedForeColor = false;
+};
+
+} // namespace pavo

@@ -1,0 +1,125 @@
+#include "JobFiles.h"
+
+#include <PavoPP1LTR/PavoError.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pavo {
+
+namespace {
+
+QString describe(const QFile& file)
+{
+    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+}
+
+[[noreturn]] void fail(int number, const QString& what, const QFile& file)
+{
+    throw PavoError(number, what + QLatin1Char(' ') + describe(file));
+}
+
+} // namespace
+
+JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::array<float, 4>& defaultMarginsCm)
+{
+    close();
+    items_.setFileName(directory + QLatin1Char('/') + QLatin1String(kItemFileName));
+    definitions_.setFileName(directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName));
+    // A current directory that has gone away reads as empty: never fall back
+    // to the root of the file system.
+    if (directory.isEmpty() || !QFileInfo(directory).isDir())
+        throw PavoError(PavoError::PathFileAccessError,
+                        QStringLiteral("Cannot create the job item file \"%1\": the directory does not exist")
+                            .arg(QDir::toNativeSeparators(items_.fileName())));
+
+    if (items_.exists() && !items_.remove())
+        fail(PavoError::PathFileAccessError, QStringLiteral("Cannot empty the job item file"), items_);
+    if (!items_.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+        fail(PavoError::PathFileAccessError, QStringLiteral("Cannot create the job item file"), items_);
+
+    if (!definitions_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        items_.close();
+        fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the definitions file"), definitions_);
+    }
+
+    try {
+        const qint64 size = definitions_.size();
+        if (size >= static_cast<qint64>(DefinitionsRecord::kFileSize)) {
+            DefinitionsRecord::Bytes bytes{};
+            if (!definitions_.seek(0) || definitions_.read(reinterpret_cast<char*>(bytes.data()), bytes.size()) !=
+                                             static_cast<qint64>(bytes.size()))
+                fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the definitions file"), definitions_);
+            definitionsRecord_ = DefinitionsRecord::decode(bytes);
+            return DefinitionsOrigin::Read;
+        }
+        // An empty file is new; a shorter one cannot hold a record and is
+        // made anew rather than read as zeros.
+        definitionsRecord_ = DefinitionsRecord::created(defaultMarginsCm);
+        writeDefinitions();
+        return size == 0 ? DefinitionsOrigin::Created : DefinitionsOrigin::ReplacedShort;
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void JobFiles::close()
+{
+    items_.close();
+    definitions_.close();
+}
+
+void JobFiles::requireOpen(const QFile& file) const
+{
+    if (!file.isOpen())
+        throw PavoError(PavoError::BadFileNameOrNumber,
+                        QStringLiteral("No job is open: call StartPavoPrintPreview first (%1)")
+                            .arg(file.fileName().isEmpty() ? QLatin1String(kItemFileName) : file.fileName()));
+}
+
+void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
+{
+    requireOpen(items_);
+    const auto bytes = record.encode();
+    const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
+    const qint64 sizeBefore = items_.size();
+    if (!items_.seek(offset) ||
+        items_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != static_cast<qint64>(bytes.size())) {
+        // Keep only whole records: cut back what a failed write left.
+        const qint64 whole = (sizeBefore / static_cast<qint64>(PrintItemRecord::kFileSize)) *
+                             static_cast<qint64>(PrintItemRecord::kFileSize);
+        if (items_.size() > whole)
+            items_.resize(whole);
+        fail(PavoError::DeviceIoError, QStringLiteral("Cannot write record %1 of the job item file").arg(n), items_);
+    }
+}
+
+PrintItemRecord JobFiles::read(RecordNumber n)
+{
+    requireOpen(items_);
+    PrintItemRecord::Bytes bytes{};
+    const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
+    if (n >= 1 && offset < items_.size()) {
+        if (!items_.seek(offset) || items_.read(reinterpret_cast<char*>(bytes.data()), bytes.size()) < 0)
+            fail(PavoError::DeviceIoError, QStringLiteral("Cannot read record %1 of the job item file").arg(n), items_);
+    }
+    return PrintItemRecord::decode(bytes);
+}
+
+RecordNumber JobFiles::itemCount() const
+{
+    requireOpen(items_);
+    return static_cast<RecordNumber>(items_.size() / static_cast<qint64>(PrintItemRecord::kFileSize));
+}
+
+void JobFiles::writeDefinitions()
+{
+    requireOpen(definitions_);
+    const auto bytes = definitionsRecord_.encode();
+    if (!definitions_.seek(0) ||
+        definitions_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != static_cast<qint64>(bytes.size()))
+        fail(PavoError::DeviceIoError, QStringLiteral("Cannot write the definitions file"), definitions_);
+}
+
+} // namespace pavo

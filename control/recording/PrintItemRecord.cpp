@@ -1,0 +1,84 @@
+#include "PrintItemRecord.h"
+
+#include "LittleEndian.h"
+#include "Windows1252.h"
+
+#include <cassert>
+
+namespace pavo {
+
+PrintItemRecord::Bytes PrintItemRecord::encode() const
+{
+    Bytes bytes{};
+    LittleEndianWriter out(bytes.data());
+    out.put(noCenter);
+    out.putText(fontName, kFontNameLength);
+    out.put(fontSize);
+    out.putBool(fontBold);
+    out.putBool(fontUnderline);
+    out.putBool(fontItalic);
+    out.putBool(fontStrikethru);
+    out.putBool(fontTransparent);
+    out.put(foreColor);
+    out.put(curX);
+    out.put(curY);
+    out.putText(itemText, kItemTextLength);
+    out.put(kind);
+    out.put(charsKind);
+    out.put(pageNo);
+    out.put(alignH);
+    out.put(zoomMark);
+    out.put(alignV);
+    out.put(footerMark);
+    out.put(fromNumberLine);
+    out.put(centerShiftPreview);
+    out.put(centerShiftPrinter);
+    out.put(centerShiftSpare);
+    out.put(centered);
+    assert(out.position() == kFileSize);
+    return bytes;
+}
+
+PrintItemRecord PrintItemRecord::decode(const Bytes& bytes)
+{
+    LittleEndianReader in(bytes.data());
+    PrintItemRecord r;
+    r.noCenter = in.get<int16_t>();
+    r.fontName = in.getText(kFontNameLength);
+    r.fontSize = in.get<float>();
+    r.fontBold = in.getBool();
+    r.fontUnderline = in.getBool();
+    r.fontItalic = in.getBool();
+    r.fontStrikethru = in.getBool();
+    r.fontTransparent = in.getBool();
+    r.foreColor = in.get<int32_t>();
+    r.curX = in.get<float>();
+    r.curY = in.get<float>();
+    r.itemText = in.getText(kItemTextLength);
+    r.kind = in.get<int16_t>();
+    r.charsKind = in.get<int16_t>();
+    r.pageNo = in.get<int16_t>();
+    r.alignH = in.get<int16_t>();
+    r.zoomMark = in.get<int16_t>();
+    r.alignV = in.get<int16_t>();
+    r.footerMark = in.get<int16_t>();
+    r.fromNumberLine = in.get<int16_t>();
+    r.centerShiftPreview = in.get<float>();
+    r.centerShiftPrinter = in.get<float>();
+    r.centerShiftSpare = in.get<float>();
+    r.centered = in.get<int16_t>();
+    assert(in.position() == kFileSize);
+    return r;
+}
+
+void PrintItemRecord::setFontName(const std::string& windows1252)
+{
+    fontName = fixedField(windows1252, kFontNameLength);
+}
+
+void PrintItemRecord::setItemText(const std::string& windows1252)
+{
+    itemText = fixedField(windows1252, kItemTextLength);
+}
+
+} // namespace pavo

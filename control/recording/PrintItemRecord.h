@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace pavo {
+
+// Record numbers of the job item file start at 1; page numbers of a job at 1.
+// Both are limited to 32767 by the 16-bit fields that hold them.
+using RecordNumber = int32_t;
+using PageNumber = int32_t;
+inline constexpr RecordNumber kMaxRecords = 32767;
+inline constexpr PageNumber kMaxPages = 32767;
+
+// Command kinds of an item.
+enum class Kind : int16_t {
+    NewLine = 0,
+    TextStay = 1,
+    TextEndLine = 2,
+    BoxedTextStay = 3,
+    BoxedTextEndLine = 4,
+    Picture = 11,
+    CharRowStay = 13,
+    CharRowEndLine = 14,
+    Box = 15,
+    Line = 16,
+    Circle = 17,
+};
+
+// Alignment modes of an item (AlignH).
+enum class AlignMode : int16_t {
+    None = 0,
+    Right = 1,
+    Centre = 2,
+    Left = 3,
+    PictureCentre = 4,
+    NoMovement = 5,
+    MixedLanguageCentre = 6,
+};
+
+// One item of a job. Text fields hold Windows-1252 bytes, already fitted to
+// their width with spaces. Positions are twips.
+struct PrintItemRecord {
+    static constexpr std::size_t kFileSize = 263;
+    static constexpr std::size_t kFontNameLength = 25;
+    static constexpr std::size_t kItemTextLength = 180;
+    using Bytes = std::array<unsigned char, kFileSize>;
+
+    int16_t noCenter = 0;                  // 1: page centering neither moves nor measures it
+    std::string fontName = std::string(kFontNameLength, ' ');
+    float fontSize = 0;                    // points
+    bool fontBold = false;
+    bool fontUnderline = false;
+    bool fontItalic = false;
+    bool fontStrikethru = false;
+    bool fontTransparent = false;
+    int32_t foreColor = 0;                 // 0x00BBGGRR
+    float curX = 0;
+    float curY = 0;                        // from the page top, or above the page-number line
+    std::string itemText = std::string(kItemTextLength, ' ');
+    int16_t kind = 0;
+    int16_t charsKind = 0;
+    int16_t pageNo = 0;
+    int16_t alignH = 0;
+    int16_t zoomMark = 0;                  // 3 on the page-number line
+    int16_t alignV = 0;
+    int16_t footerMark = 0;                // -1 for page number and footer texts
+    int16_t fromNumberLine = 0;            // 1: curY is measured up from the page-number line
+    float centerShiftPreview = 0;
+    float centerShiftPrinter = 0;
+    float centerShiftSpare = 0;
+    int16_t centered = 0;                  // -1 once page centering has filled the shifts
+
+    // The file form: little-endian, field after field, no gaps; text fields
+    // are cut or filled out with spaces to their width.
+    Bytes encode() const;
+    static PrintItemRecord decode(const Bytes& bytes);
+
+    void setFontName(const std::string& windows1252);
+    void setItemText(const std::string& windows1252);
+
+    bool operator==(const PrintItemRecord&) const = default;
+};
+
+} // namespace pavo

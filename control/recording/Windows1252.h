@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace pavo {
+
+// Text in the job files is Windows-1252, one byte per character. This is the
+// one place that converts.
+
+// Each character becomes one byte; a character Windows-1252 cannot hold
+// becomes "?".
+std::string toWindows1252(const QString& text);
+QString fromWindows1252(std::string_view bytes);
+
+// The text cut or filled out with spaces to exactly `width` bytes.
+std::string fixedField(std::string_view bytes, std::size_t width);
+
+} // namespace pavo

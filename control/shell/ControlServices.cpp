@@ -1,0 +1,24 @@
+#include "ControlServices.h"
+
+#include "../../platform/qt/QtMessageService.h"
+#include "../../platform/qt/QtPageCanvas.h"
+#include "../../platform/qt/QtPrinterService.h"
+#include "../../platform/qt/QtScreenService.h"
+
+namespace pavo {
+
+void ControlServices::completeWithQt()
+{
+    if (!screen)
+        screen = std::make_unique<QtScreenService>();
+    if (!printers)
+        printers = std::make_unique<QtPrinterService>();
+    if (!messages)
+        messages = std::make_unique<QtMessageService>();
+    if (!container)
+        container = std::make_unique<InMemoryPropertyBag>();
+    if (!makePageCanvas)
+        makePageCanvas = [] { return std::make_unique<QtPageCanvas>(); };
+}
+
+} // namespace pavo

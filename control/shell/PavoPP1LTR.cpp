@@ -1,0 +1,44 @@
+#include "ControlImpl.h"
+
+namespace {
+
+std::unique_ptr<pavo::ControlServices> completed(std::unique_ptr<pavo::ControlServices> services)
+{
+    if (!services)
+        services = std::make_unique<pavo::ControlServices>();
+    services->completeWithQt();
+    return services;
+}
+
+} // namespace
+
+PavoPP1LTR::Impl::Impl(std::unique_ptr<pavo::ControlServices> given)
+    : services(completed(std::move(given))),
+      pageCanvas(services->makePageCanvas()),
+      dispatcher(*pageCanvas, files, job, drawing, pending, geometry),
+      properties(drawing, *pageCanvas, *services->messages)
+{
+}
+
+void PavoPP1LTR::Impl::refuseReadOnly(const char* name) const
+{
+    if (designMode())
+        throw PavoError(PavoError::SetNotPermitted,
+                        QStringLiteral("Set not permitted: %1 can only be read").arg(QLatin1String(name)));
+    throw PavoError(PavoError::SetNotSupportedAtRunTime,
+                    QStringLiteral("Set not supported at run time: %1 can only be read").arg(QLatin1String(name)));
+}
+
+PavoPP1LTR::PavoPP1LTR(QWidget* parent) : PavoPP1LTR(nullptr, parent) {}
+
+PavoPP1LTR::PavoPP1LTR(std::unique_ptr<pavo::ControlServices> services, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<Impl>(std::move(services)))
+{
+}
+
+PavoPP1LTR::~PavoPP1LTR() = default;
+
+QString PavoPP1LTR::gtVersion() const
+{
+    return d->versionText;
+}

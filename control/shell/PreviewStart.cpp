@@ -1,0 +1,64 @@
+// Opening a job: StartPavoPrintPreview.
+
+#include "ControlImpl.h"
+
+#include "../recording/MarginList.h"
+
+#include "../../platform/PrinterService.h"
+
+#include <pavo_version.h>
+
+#include <QDir>
+
+#include <cmath>
+
+namespace {
+
+// A stored margin the margin lists cannot show (outside 0 to 4 cm, or not a
+// number) is replaced by its default, so that it never reaches the page or a
+// later write of the definitions file.
+void replaceUnusableMargins(pavo::DefinitionsRecord& definitions, const std::array<float, 4>& defaults)
+{
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        if (!pavo::MarginList::isValidCm(definitions.marginValues[i]))
+            definitions.marginValues[i] = defaults[i];
+    }
+}
+
+} // namespace
+
+void PavoPP1LTR::StartPavoPrintPreview()
+{
+    Impl& c = *d;
+    c.drawing.recordedFontName = pavo::DrawingProperties::fallbackFontName();
+    c.geometry.defaultMarginsCm = pavo::PageGeometry::kJobStartDefaultMarginsCm;
+
+    // A job that cannot open its files is no job: nothing of the old one stays.
+    c.job.startJob();
+    c.files.open(QDir::currentPath(), c.geometry.defaultMarginsCm);
+    replaceUnusableMargins(c.files.definitions(), c.geometry.defaultMarginsCm);
+
+    c.geometry.selectMargins(c.files.definitions());
+    c.geometry.applyMarginLists();
+
+    if (c.job.firstPageNumber < 1)
+        c.job.firstPageNumber = 1;
+
+    const pavo::JobPageSetup page = pavo::jobPageSetup(*c.services->printers);
+    c.geometry.pageHeight = page.pageHeight;
+    c.geometry.placeNumberLine();
+    c.geometry.pageScaleWidth = page.logicalWidth;
+    c.geometry.pageScaleHeight = page.logicalHeight;
+    c.geometry.pageWidth = page.canvasWidth;
+
+    c.geometry.reduceTwips = pavo::PageGeometry::kDefaultReduceTwips;
+    c.job.afterPage = false;
+
+    pavo::Surface& canvas = *c.pageCanvas;
+    canvas.setSize(page.canvasWidth, page.canvasHeight);
+    canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
+    canvas.clear();
+    canvas.setCurrentY(c.geometry.pageTopY);
+
+    c.versionText = QStringLiteral("%1.%2.%3").arg(PAVO_VERSION_MAJOR).arg(PAVO_VERSION_MINOR).arg(PAVO_VERSION_PATCH);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <PavoPP1LTR/pavopp1ltr_export.h>
+
+#include <QString>
+
+#include <stdexcept>
+
+// The error a public member of the control raises to its host: an error
+// number of the control's interface and a readable message.
+class PAVOPP1LTR_EXPORT PavoError : public std::runtime_error {
+public:
+    enum Number : int {
+        InvalidArgument = 5,
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        BadFileNameOrNumber = 52,   // a job file that is not open
+        FileAlreadyOpen = 55,
+        DeviceIoError = 57,         // a job file could not be read or written
+        PermissionDenied = 70,
+        PathFileAccessError = 75,   // a job file could not be created or opened
+        SetNotSupportedAtRunTime = 382,
+        SetNotPermitted = 387,      // in the container's design mode
+        GetNotSupportedAtRunTime = 393,
+    };
+
+    PavoError(int number, const QString& message);
+
+    int number() const noexcept { return number_; }
+    QString message() const { return QString::fromUtf8(what()); }
+
+private:
+    int number_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include <optional>
+
+namespace pavo {
+
+// Font state of a Qt surface and its measurements. Text is measured with
+// unhinted design metrics on a 1440-DPI device, so one device unit is one
+// twip and widths scale linearly with the size.
+class QtFontState {
+public:
+    QtFontState();
+
+    const QString& name() const { return name_; }
+    float size() const { return size_; }
+    bool bold() const { return bold_; }
+    bool italic() const { return italic_; }
+    bool underline() const { return underline_; }
+    bool strikethru() const { return strikethru_; }
+    bool transparent() const { return transparent_; }
+
+    // Throws SurfaceError when no installed family serves the name.
+    void setName(const QString& name);
+    // Throws SurfaceError below 1 or above 2048 points (or not a number).
+    void setSize(float points);
+    void setBold(bool on);
+    void setItalic(bool on);
+    void setUnderline(bool on);
+    void setStrikethru(bool on);
+    void setTransparent(bool on) { transparent_ = on; }
+
+    // The font at its point size, for a painter on any device.
+    const QFont& font() const { return font_; }
+    float width(const QString& text) const;
+    float lineSpacing() const;
+    // One line spacing per line of the text ("\n" or "\r\n" separated).
+    float height(const QString& text) const;
+    float ascent() const;
+
+    // The installed family that serves a name, or nothing.
+    static std::optional<QString> familyFor(const QString& name);
+
+private:
+    void rebuild();
+    const QFontMetricsF& metrics() const;
+
+    QString name_;
+    QString family_;
+    float size_ = 12;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
+    bool strikethru_ = false;
+    bool transparent_ = false;
+    QFont font_;
+    mutable std::optional<QFontMetricsF> metrics_;
+};
+
+} // namespace pavo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "../MessageService.h"
+
+namespace pavo {
+
+// QMessageBox and QApplication::beep.
+class QtMessageService final : public MessageService {
+public:
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    void beep() override;
+};
+
+} // namespace pavo

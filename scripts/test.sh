@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   scripts/test.sh             the regular build, warnings as errors
+#   scripts/test.sh --sanitize  the same tests under AddressSanitizer and UBSan
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/install-deps.sh"
+if [ "${1:-}" = "--sanitize" ]; then
+  build="$here/build-sanitize"
+  bash "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DPAVO_SANITIZE=ON -DPAVO_BUILD_BENCH=OFF
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+  build="$here/build"
+  bash "$here/scripts/build.sh" "$build"
+fi
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

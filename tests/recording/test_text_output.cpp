@@ -1,0 +1,197 @@
+// Text output through the control: what each print call records and where it
+// leaves the canvas, on the deterministic surface (a character is 10 twips
+// per point wide, a line 24 twips per point high).
+
+#include "../support/ControlFixture.h"
+
+#include "../../control/recording/Windows1252.h"
+
+namespace pavo::test {
+namespace {
+
+using TextOutput = ControlFixture;
+
+std::string text(const PrintItemRecord& r) { return r.itemText.substr(0, r.itemText.find_last_not_of(' ') + 1); }
+
+TEST_F(TextOutput, OneTextItemIsOneRecordOfKindOneOnPageOne)
+{
+    PavoPP1LTR& c = started();
+    c.printText(QStringLiteral("Hello"), Pavo::A1_StayWhereYouAre);
+    ASSERT_EQ(fileBytes("pavo.rpt").size(), 263);
+    const auto r = records().at(0);
+    EXPECT_EQ(r.kind, 1);
+    EXPECT_EQ(r.pageNo, 1);
+    EXPECT_EQ(r.noCenter, 0);
+    EXPECT_EQ(r.centered, 0);
+    EXPECT_EQ(text(r), "Hello");
+    EXPECT_EQ(r.fontName, fixedField("Ms Sans Serif", 25));
+    EXPECT_FLOAT_EQ(r.curY, c.gtTopMargin());
+    EXPECT_EQ(fileBytes("pavo.dfn").size(), 1024);
+}
+
+TEST_F(TextOutput, TextsThatStayOnTheLineFollowEachOther)
+{
+    PavoPP1LTR& c = started();
+    c.setFontSize(12); // 120 twips a character
+    c.setCurrentX(1000);
+    c.printText(QStringLiteral("ab"), Pavo::A1_StayWhereYouAre);
+    c.printText(QStringLiteral("cde"), Pavo::A1_StayWhereYouAre);
+    EXPECT_FLOAT_EQ(c.gtStartCurX(), 1240);
+    EXPECT_FLOAT_EQ(c.gtEndCurX(), 1240 + 360);
+    EXPECT_FLOAT_EQ(c.CurrentX(), 1600);
+    EXPECT_FLOAT_EQ(records().at(1).curX, 1240);
+}
+
+TEST_F(TextOutput, NegativeCurrentXContinuesAfterThePreviousTextAndKeepsMinusOneInTheRecord)
+{
+    PavoPP1LTR& c = started();
+    c.setFontSize(12);
+    c.setCurrentX(500);
+    c.printText(QStringLiteral("abc"), Pavo::A2_JumpToNextLine);
+    c.setCurrentX(-1);
+    c.printText(QStringLiteral("d"), Pavo::A1_StayWhereYouAre);
+    EXPECT_FLOAT_EQ(records().at(1).curX, -1);
+    EXPECT_FLOAT_EQ(c.gtStartCurX(), 500 + 360);
+}
+
+TEST_F(TextOutput, EndingTheLineMovesDownAndKeepsTheStoredCurrentX)
+{
+    PavoPP1LTR& c = started();
+    c.setFontSize(10); // 240 twips a line
+    c.setCurrentX(700);
+    const float y = canvas->currentY();
+    c.printText(QStringLiteral("x"), Pavo::A2_JumpToNextLine);
+    EXPECT_EQ(records().at(0).kind, 2);
+    EXPECT_FLOAT_EQ(c.CurrentX(), 700);
+    EXPECT_FLOAT_EQ(canvas->currentX(), 0);
+    EXPECT_FLOAT_EQ(c.CurrentY(), y + 240);
+}
+
+TEST_F(TextOutput, JumpToNextLineRecordsNothing)
+{
+    PavoPP1LTR& c = started();
+    c.setFontSize(10);
+    c.setCurrentY(2000);
+    c.JumpToNextLine();
+    EXPECT_FLOAT_EQ(c.CurrentY(), 2240);
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(TextOutput, AnyOtherEndOfLineValueStaysOnTheLine)
+{
+    PavoPP1LTR& c = started();
+    for (const int entr : {7, 0, 3, 11, 15, -1})
+        c.printText(QStringLiteral("t"), static_cast<Pavo::AfterPrintType>(entr));
+    const auto rs = records();
+    ASSERT_EQ(rs.size(), 6u);
+    for (const auto& r : rs)
+        EXPECT_EQ(r.kind, 1);
+}
+
+TEST_F(TextOutput, LongTextIsWrittenWholeButStoredCutTo180)
+{
+    PavoPP1LTR& c = started();
+    c.setFontSize(1); // 10 twips a character
+    c.setCurrentX(0);
+    c.printText(QString(200, QLatin1Char('w')), Pavo::A1_StayWhereYouAre);
+    EXPECT_EQ(records().at(0).itemText, std::string(180, 'w'));
+    EXPECT_FLOAT_EQ(c.gtEndCurX(), 2000);
+}
+
+TEST_F(TextOutput, RecordsCaptureTheCanvasFontButNotStoredOnlyProperties)
+{
+    PavoPP1LTR& c = started();
+    c.setFontName(QStringLiteral("  Courier New  "));
+    c.setFontSize(9.5f);
+    c.setFontBold(true);
+    c.setFontItalic(true);
+    c.setFontUnderline(true);
+    c.setForeColor(0x0000FF);
+    c.setFontStrikethru(true);
+    c.setFontTransparent(true);
+    c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
+    const auto r = records().at(0);
+    EXPECT_EQ(r.fontName, fixedField("Courier New", 25));
+    EXPECT_FLOAT_EQ(r.fontSize, 9.5f);
+    EXPECT_TRUE(r.fontBold);
+    EXPECT_TRUE(r.fontItalic);
+    EXPECT_TRUE(r.fontUnderline);
+    EXPECT_EQ(r.foreColor, 0x0000FF);
+    EXPECT_FALSE(r.fontStrikethru);
+    EXPECT_FALSE(r.fontTransparent);
+    EXPECT_TRUE(c.FontStrikethru());
+    EXPECT_EQ(c.FontName(), QStringLiteral("  Courier New  "));
+    EXPECT_EQ(container->timesChanged(QStringLiteral("FontStrikethru")), 1);
+}
+
+TEST_F(TextOutput, IllegalValuesWarnOncePerPropertyAndFallBack)
+{
+    PavoPP1LTR& c = started();
+    c.setFontSize(0);
+    c.setFontSize(0);
+    EXPECT_FLOAT_EQ(c.FontSize(), 12);
+    EXPECT_FLOAT_EQ(canvas->fontSize(), 12);
+    c.setFontName(QStringLiteral("NoSuchFont"));
+    c.setFontName(QStringLiteral("NoSuchFont either"));
+    EXPECT_EQ(c.FontName(), QStringLiteral("Ms Sans Serif"));
+    c.setForeColor(0x01000000);
+    EXPECT_EQ(c.ForeColor(), 0);
+
+    ASSERT_EQ(messages->shown.size(), 3u);
+    EXPECT_EQ(messages->beeps, 3);
+    EXPECT_EQ(messages->shown[0].text,
+              QStringLiteral("You defined illegal FontSize\r\nSize less then 1.That FontSize, for now changed to 12.\r\n"
+                             "Please contact your software supplier."));
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(messages->shown[1].text,
+              QStringLiteral("You defined illegal FontName.\r\nThat FontName, for now changed to Ms Sans Serif.\r\n"
+                             "Please contact your software supplier."));
+    EXPECT_EQ(messages->shown[2].text,
+              QStringLiteral("You defined illegal ForeColor.\r\nThat ForeColor, for now changed to black.\r\n"
+                             "Please contact your software supplier."));
+
+    c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
+    EXPECT_EQ(records().at(0).fontName, fixedField("Ms Sans Serif", 25));
+}
+
+TEST_F(TextOutput, AJobStopsAtTheFormatsLimitWithWholeRecords)
+{
+    PavoPP1LTR& c = started();
+    for (int i = 0; i < kMaxRecords; ++i)
+        c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
+    try {
+        c.printText(QStringLiteral("one too many"), Pavo::A1_StayWhereYouAre);
+        FAIL() << "expected an overflow";
+    } catch (const PavoError& e) {
+        EXPECT_EQ(e.number(), PavoError::Overflow);
+    }
+    EXPECT_EQ(fileBytes("pavo.rpt").size(), qsizetype{263} * kMaxRecords);
+}
+
+TEST_F(TextOutput, PrintingWithoutAJobIsAClearError)
+{
+    PavoPP1LTR& c = make();
+    try {
+        c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
+        FAIL() << "expected an error";
+    } catch (const PavoError& e) {
+        EXPECT_EQ(e.number(), PavoError::BadFileNameOrNumber);
+    }
+}
+
+TEST_F(TextOutput, ProportionalYAppliesToTheNextItemOnly)
+{
+    PavoPP1LTR& c = started();
+    c.setCurrentY(10000);
+    c.fxProporional_CurrentY(Pavo::P1_Proporional_To_currentYofPageNumber);
+    c.printText(QStringLiteral("a"), Pavo::A1_StayWhereYouAre);
+    c.printText(QStringLiteral("b"), Pavo::A1_StayWhereYouAre);
+    const auto rs = records();
+    EXPECT_EQ(rs[0].fromNumberLine, 1);
+    EXPECT_FLOAT_EQ(rs[0].curY, c.currentYofPageNumber() - 10000);
+    EXPECT_EQ(rs[1].fromNumberLine, 0);
+    EXPECT_FLOAT_EQ(rs[1].curY, 10000);
+}
+
+} // namespace
+} // namespace pavo::test
