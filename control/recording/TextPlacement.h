@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace pavo {
+
+class Dispatcher;
+struct PageGeometry;
+struct PendingItem;
+
+// Texts placed on the line for the host: centred between the margins,
+// against the left or right margin, centred between two points, or starting
+// a mixed-language run that the renderer centres. All measuring is the
+// dispatcher's.
+//
+// `endLine` is the host's AfterPrintType: 2 ends the line, any other value
+// keeps it.
+class TextPlacement {
+public:
+    TextPlacement(Dispatcher& dispatcher, PendingItem& pending, const PageGeometry& geometry);
+
+    void centerIT(const QString& text, int endLine);
+    // Starts at the left margin, whatever the current X.
+    void leftIT(const QString& text, int endLine);
+    // The visible characters end at the right margin; trailing blanks do not count.
+    void rightIT(const QString& text, int endLine);
+    void centerMixedLanguages(const QString& text);
+    // Centred between two points when the page is drawn; a blank text
+    // records nothing and leaves the canvas Y as it was.
+    void specialCenter(float startX, float endX, const QString& text, int endLine, float startY, float endY);
+
+private:
+    void dispatch(const QString& text, int endLine, int16_t alignMode);
+
+    Dispatcher& dispatcher_;
+    PendingItem& pending_;
+    const PageGeometry& geometry_;
+};
+
+} // namespace pavo
