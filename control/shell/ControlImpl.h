@@ -11,6 +11,8 @@
 #include "../recording/JobState.h"
 #include "../recording/PageGeometry.h"
 #include "../recording/PendingItem.h"
+#include "../recording/TextPlacement.h"
+#include "../viewer/ViewState.h"
 
 #include <memory>
 
@@ -28,8 +30,11 @@ struct PavoPP1LTR::Impl {
     pavo::PendingItem pending;
     pavo::PageGeometry geometry;
 
+    pavo::ViewState view;
+
     pavo::Dispatcher dispatcher;
     pavo::DrawingProperties properties;
+    pavo::TextPlacement placement;
 
     QString versionText;
 

@@ -16,7 +16,8 @@ PavoPP1LTR::Impl::Impl(std::unique_ptr<pavo::ControlServices> given)
     : services(completed(std::move(given))),
       pageCanvas(services->makePageCanvas()),
       dispatcher(*pageCanvas, files, job, drawing, pending, geometry),
-      properties(drawing, *pageCanvas, *services->messages)
+      properties(drawing, *pageCanvas, *services->messages),
+      placement(dispatcher, pending, geometry)
 {
 }
 
