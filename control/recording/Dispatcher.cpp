@@ -103,15 +103,17 @@ void Dispatcher::dispatch(const QString& text)
         pending_.excludeFromCentering = true;
     record.zoomMark = pending_.zoomMark;
 
-    const float visibleWidth = canvas_.textWidth(trimBlanks(text));
+    // Measured only when the alignment needs it: shaping a text is the
+    // dearest step of recording one, and printing measures it again.
+    const auto visibleWidth = [this, &text] { return canvas_.textWidth(trimBlanks(text)); };
     switch (static_cast<AlignMode>(pending_.alignMode)) {
     case AlignMode::Right:
         pending_.excludeFromCentering = true;
-        canvas_.setCurrentX(canvas_.scaleWidth() - geometry_.rightMargin - visibleWidth);
+        canvas_.setCurrentX(canvas_.scaleWidth() - geometry_.rightMargin - visibleWidth());
         break;
     case AlignMode::Centre:
         canvas_.setCurrentX(
-            (canvas_.scaleWidth() - geometry_.leftMargin - geometry_.rightMargin - visibleWidth) / 2 +
+            (canvas_.scaleWidth() - geometry_.leftMargin - geometry_.rightMargin - visibleWidth()) / 2 +
             geometry_.leftMargin);
         break;
     case AlignMode::Left:

@@ -83,14 +83,15 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
     requireOpen(items_);
     const auto bytes = record.encode();
     const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
-    const qint64 sizeBefore = items_.size();
     if (!items_.seek(offset) ||
         items_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != static_cast<qint64>(bytes.size())) {
-        // Keep only whole records: cut back what a failed write left.
-        const qint64 whole = (sizeBefore / static_cast<qint64>(PrintItemRecord::kFileSize)) *
-                             static_cast<qint64>(PrintItemRecord::kFileSize);
-        if (items_.size() > whole)
-            items_.resize(whole);
+        // Keep only whole records: a write that stopped part-way leaves the
+        // file ending inside this record's slot, so cut it back to the slot's
+        // start. The length is asked for only here, as it costs a system call
+        // that every record would otherwise pay.
+        const qint64 sizeAfter = items_.size();
+        if (sizeAfter > offset && sizeAfter < offset + static_cast<qint64>(PrintItemRecord::kFileSize))
+            items_.resize(offset);
         fail(PavoError::DeviceIoError, QStringLiteral("Cannot write record %1 of the job item file").arg(n), items_);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,9 +26,18 @@ std::string_view field(std::string_view text, std::size_t position, std::size_t 
     return text.substr(start, width);
 }
 
-float readFloat(std::string_view text, std::size_t position, std::size_t width)
+[[noreturn]] void overflow(const char* member)
 {
-    return static_cast<float>(readNumberField(field(text, position, width)));
+    throw PavoError(PavoError::Overflow,
+                    QStringLiteral("Overflow: the packed %1 does not fit its member").arg(QLatin1String(member)));
+}
+
+float readFloat(std::string_view text, std::size_t position, std::size_t width, const char* member)
+{
+    const double value = readNumberField(field(text, position, width));
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+        overflow(member);
+    return static_cast<float>(value);
 }
 
 template <typename Int>
@@ -36,8 +46,7 @@ Int readInteger(std::string_view text, std::size_t position, std::size_t width, 
     const double value = std::nearbyint(readNumberField(field(text, position, width)));
     if (!(value >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           value <= static_cast<double>(std::numeric_limits<Int>::max())))
-        throw PavoError(PavoError::Overflow,
-                        QStringLiteral("Overflow: the packed %1 does not fit its member").arg(QLatin1String(member)));
+        overflow(member);
     return static_cast<Int>(value);
 }
 
@@ -109,19 +118,19 @@ std::string writePicture(const std::string& path, float widthTwips, float height
 ShapeParameters readShape(std::string_view t)
 {
     ShapeParameters s;
-    s.x1 = readFloat(t, 1, 10);
-    s.y1 = readFloat(t, 11, 10);
-    s.x2 = readFloat(t, 21, 10);
-    s.y2 = readFloat(t, 31, 10);
+    s.x1 = readFloat(t, 1, 10, "x1");
+    s.y1 = readFloat(t, 11, 10, "y1");
+    s.x2 = readFloat(t, 21, 10, "x2");
+    s.y2 = readFloat(t, 31, 10, "y2");
     s.drawWidth = readInteger<int16_t>(t, 41, 5, "draw width");
     s.fillColour = readInteger<int32_t>(t, 46, 10, "fill colour");
     s.drawStyle = readInteger<int16_t>(t, 56, 2, "draw style");
     s.drawMode = readInteger<int16_t>(t, 58, 2, "draw mode");
     s.fillStyle = readInteger<int16_t>(t, 60, 2, "fill style");
-    s.radius = readFloat(t, 62, 5);
-    s.startAngle = readFloat(t, 67, 5);
-    s.endAngle = readFloat(t, 72, 5);
-    s.aspect = readFloat(t, 77, 5);
+    s.radius = readFloat(t, 62, 5, "radius");
+    s.startAngle = readFloat(t, 67, 5, "start angle");
+    s.endAngle = readFloat(t, 72, 5, "end angle");
+    s.aspect = readFloat(t, 77, 5, "aspect");
     s.circleColour = readInteger<int32_t>(t, 82, 10, "circle colour");
     s.alignment = readInteger<int16_t>(t, 92, 1, "alignment");
     s.innerText = fromWindows1252(trimmed(field(t, 93, kInnerTextLength)));
@@ -148,8 +157,8 @@ CharRow readCharRow(std::string_view t)
     CharRow row;
     row.character = t.empty() ? ' ' : t.front();
     row.direction = readInteger<int16_t>(t, 2, 1, "row direction");
-    row.start = readFloat(t, 11, 5);
-    row.end = readFloat(t, 16, 5);
+    row.start = readFloat(t, 11, 5, "row start");
+    row.end = readFloat(t, 16, 5, "row end");
     return row;
 }
 
@@ -157,10 +166,10 @@ BoxedText readBoxedText(std::string_view t)
 {
     BoxedText b;
     b.text = trimmed(field(t, 1, kPathLength));
-    b.x1 = readFloat(t, 101, 10);
-    b.x2 = readFloat(t, 111, 10);
-    b.y1 = readFloat(t, 121, 10);
-    b.y2 = readFloat(t, 131, 10);
+    b.x1 = readFloat(t, 101, 10, "x1");
+    b.x2 = readFloat(t, 111, 10, "x2");
+    b.y1 = readFloat(t, 121, 10, "y1");
+    b.y2 = readFloat(t, 131, 10, "y2");
     return b;
 }
 
@@ -168,8 +177,8 @@ PictureParameters readPicture(std::string_view t)
 {
     PictureParameters p;
     p.path = trimmed(field(t, 1, kPathLength));
-    p.width = readFloat(t, 101, 10);
-    p.height = readFloat(t, 111, 10);
+    p.width = readFloat(t, 101, 10, "picture width");
+    p.height = readFloat(t, 111, 10, "picture height");
     return p;
 }
 
@@ -180,9 +189,13 @@ void applyPenForPrinter(ShapeParameters& shape, Surface& surface, float screenTw
     surface.setDrawStyle(shape.drawStyle);
     if (shape.drawWidth < 1)
         shape.drawWidth = 1;
-    const double pixels = std::nearbyint(shape.drawWidth * static_cast<double>(screenTwipsPerPixelX) /
-                                         static_cast<double>(printerTwipsPerPixelX));
-    surface.setDrawWidth(static_cast<int>(pixels));
+    double pixels = std::nearbyint(shape.drawWidth * static_cast<double>(screenTwipsPerPixelX) /
+                                   static_cast<double>(printerTwipsPerPixelX));
+    // A printer coarser than the screen can round a thin line to 0 pixels,
+    // which no surface draws; an unknown printer resolution keeps the width.
+    if (!std::isfinite(pixels))
+        pixels = shape.drawWidth;
+    surface.setDrawWidth(static_cast<int>(std::clamp(pixels, 1.0, 32767.0)));
     surface.setFillColor(shape.fillColour);
     surface.setFillStyle(shape.fillStyle);
 }

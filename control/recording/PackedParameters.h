@@ -24,8 +24,9 @@ class Surface;
 //
 // Numbers are written right-justified in their field, cut to its first
 // characters when longer; they are read back leading spaces ignored, a field
-// with no number as 0. Reading a value that does not fit a 16-bit or 32-bit
-// member raises PavoError (overflow).
+// with no number as 0; integer members are rounded to the nearest whole
+// number, ties to even. Reading a value that does not fit its 16-bit or
+// 32-bit member (integer or float) raises PavoError (overflow).
 namespace packed {
 
 inline constexpr std::size_t kInnerTextLength = 60;
@@ -69,9 +70,9 @@ struct PictureParameters {
 };
 PictureParameters readPicture(std::string_view itemText);
 
-// Pen and fill on a printer surface: the draw width is converted so that a
-// line is as thick on paper as it looks on the screen. A width below 1 is
-// raised to 1 in the shape too.
+// Pen and fill on a printer surface: the draw width (pixels) is converted so
+// that a line is as thick on paper as it looks on the screen, and is at least
+// 1 printer pixel. A width below 1 is raised to 1 in the shape too.
 void applyPenForPrinter(ShapeParameters& shape, Surface& surface, float screenTwipsPerPixelX,
                         float printerTwipsPerPixelX);
 // Pen and fill on a preview page, the draw width in pixels as it stands.

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "../../platform/Picture.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace pavo {
 
-class Picture;
-
 // Parameters of a line, box or circle, in twips, radians and the surface's
 // own style numbering, between the public method and the dispatch that packs
-// them into the record.
+// them into the record, and again when a page is drawn.
 struct ShapeParameters {
     float x1 = 0;
     float y1 = 0;
@@ -60,9 +61,10 @@ struct PendingItem {
     // (start X, end X, start Y, end Y).
     std::string boxedTextFields = std::string(40, ' ');
 
-    // A picture to lay out with kind 11: its natural size in twips and the
-    // canvas Y its top stands at.
-    const Picture* picture = nullptr;
+    // The picture kind 11 lays out, held until that dispatch has painted and
+    // recorded it (the dispatch lets it go), and the canvas Y its top stands
+    // at, in whole twips.
+    std::shared_ptr<const Picture> picture;
     float pictureTopY = 0;
 
     void resetOneShot()

@@ -7,11 +7,17 @@
 #include "../recording/Dispatcher.h"
 #include "../recording/DrawingProperties.h"
 #include "../recording/DrawingState.h"
+#include "../recording/HeaderSlots.h"
+#include "../recording/JobEndHooks.h"
 #include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
+#include "../recording/PageFlow.h"
+#include "../recording/PageFlowState.h"
 #include "../recording/PageGeometry.h"
+#include "../recording/PageHeaders.h"
 #include "../recording/PendingItem.h"
 #include "../recording/TextPlacement.h"
+#include "../savedprint/SavedPrintFile.h"
 #include "../viewer/ViewState.h"
 
 #include <memory>
@@ -35,6 +41,33 @@ struct PavoPP1LTR::Impl {
     pavo::Dispatcher dispatcher;
     pavo::DrawingProperties properties;
     pavo::TextPlacement placement;
+
+    // The steps of ending a job that the preview window and the print run
+    // take over (PageFlowMembers.cpp); for now a job ends with its page list
+    // filled and nothing drawn.
+    struct JobEnd final : pavo::JobEndHooks {
+        explicit JobEnd(Impl& c) : control(c) {}
+        void showScrollBars() override;
+        void drawFirstPage() override;
+        void restoreMousePointer() override;
+        void centerAllPagesIfAsked() override;
+        void printIfAskedWithoutPreview() override;
+        Impl& control;
+    };
+
+    pavo::PageFlowState pageFlowState;
+    pavo::HeaderSlots headerSlots;
+    pavo::PageHeaders headers;
+    JobEnd jobEnd;
+    pavo::PageFlow pageFlow;
+
+    // The saved print file SavePrint armed, and what page-number suppression
+    // was before it did (SavedPrintMembers.cpp).
+    pavo::savedprint::SavedPrintFile savedPrint;
+    bool suppressionBeforeSaving = false;
+    // Teardown: writes an armed saved print file, then closes every file this
+    // control opened (and no other control's). Never throws.
+    void closeFilesAtTeardown() noexcept;
 
     QString versionText;
 

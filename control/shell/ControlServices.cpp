@@ -2,6 +2,7 @@
 
 #include "../../platform/qt/QtMessageService.h"
 #include "../../platform/qt/QtPageCanvas.h"
+#include "../../platform/qt/QtPictureLoader.h"
 #include "../../platform/qt/QtPrinterService.h"
 #include "../../platform/qt/QtScreenService.h"
 
@@ -17,6 +18,8 @@ void ControlServices::completeWithQt()
         messages = std::make_unique<QtMessageService>();
     if (!container)
         container = std::make_unique<InMemoryPropertyBag>();
+    if (!pictures)
+        pictures = std::make_unique<QtPictureLoader>();
     if (!makePageCanvas)
         makePageCanvas = [] { return std::make_unique<QtPageCanvas>(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../platform/MessageService.h"
+#include "../../platform/PictureLoader.h"
 #include "../../platform/PrinterService.h"
 #include "../../platform/PropertyBag.h"
 #include "../../platform/ScreenService.h"
@@ -18,6 +19,8 @@ struct ControlServices {
     std::unique_ptr<PrinterService> printers;
     std::unique_ptr<MessageService> messages;
     std::unique_ptr<PropertyBag> container;
+    // The picture holder that printPicture loads files with.
+    std::unique_ptr<PictureLoader> pictures;
     // Makes the hidden page canvas a job is recorded on.
     std::function<std::unique_ptr<Surface>()> makePageCanvas;
 

@@ -17,7 +17,10 @@ PavoPP1LTR::Impl::Impl(std::unique_ptr<pavo::ControlServices> given)
       pageCanvas(services->makePageCanvas()),
       dispatcher(*pageCanvas, files, job, drawing, pending, geometry),
       properties(drawing, *pageCanvas, *services->messages),
-      placement(dispatcher, pending, geometry)
+      placement(dispatcher, pending, geometry),
+      headers(dispatcher, placement, pending, drawing, job, headerSlots),
+      jobEnd(*this),
+      pageFlow(dispatcher, placement, pending, drawing, job, geometry, pageFlowState, headers, jobEnd)
 {
 }
 
@@ -37,7 +40,10 @@ PavoPP1LTR::PavoPP1LTR(std::unique_ptr<pavo::ControlServices> services, QWidget*
 {
 }
 
-PavoPP1LTR::~PavoPP1LTR() = default;
+PavoPP1LTR::~PavoPP1LTR()
+{
+    d->closeFilesAtTeardown();
+}
 
 QString PavoPP1LTR::gtVersion() const
 {

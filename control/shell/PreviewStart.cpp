@@ -53,6 +53,11 @@ void PavoPP1LTR::StartPavoPrintPreview()
 
     c.geometry.reduceTwips = pavo::PageGeometry::kDefaultReduceTwips;
     c.job.afterPage = false;
+    // Page ends of the new job: no row above the page number, page numbers
+    // not suppressed, the default texts, an empty page list; the formatting
+    // indicator shows until the job ends.
+    c.pageFlowState.startJob();
+    c.headerSlots.startJob();
 
     pavo::Surface& canvas = *c.pageCanvas;
     canvas.setSize(page.canvasWidth, page.canvasHeight);

@@ -43,6 +43,10 @@ class PAVOPP1LTR_EXPORT PavoPP1LTR : public QWidget {
     Q_PROPERTY(float ScaleHeight READ ScaleHeight WRITE setScaleHeight)
     Q_PROPERTY(float gtPrWidth READ gtPrWidth WRITE setGtPrWidth)
     Q_PROPERTY(float currentYofPageNumber READ currentYofPageNumber WRITE setCurrentYofPageNumber)
+    Q_PROPERTY(bool gtAfterPage READ gtAfterPage WRITE setGtAfterPage)
+    Q_PROPERTY(bool dontPrintNumberPage READ dontPrintNumberPage WRITE setDontPrintNumberPage)
+    Q_PROPERTY(bool tfPrintFooter1 READ tfPrintFooter1 WRITE setTfPrintFooter1)
+    Q_PROPERTY(bool Header READ Header WRITE setHeader)
 
 public:
     // A control on the real platform: the screen, printers and message boxes
@@ -128,6 +132,197 @@ public:
     // With P1_Proporional_To_currentYofPageNumber the next recorded item
     // keeps its distance above the page-number line.
     Q_INVOKABLE void fxProporional_CurrentY(Pavo::Proporional_CurrentY PROP);
+
+    // Drawing primitives. Shapes are recorded now and drawn when a page is
+    // shown or printed; they do not move CurrentY. Positions and sizes are
+    // twips, angles radians counter-clockwise from three o'clock, colours
+    // 0x00BBGGRR; draw width is pixels, draw style 0..6, draw mode 1..16 and
+    // fill style 0..7 as the page surface numbers them (a style outside 16
+    // bits throws PavoError (overflow)). AL right or left excludes the shape
+    // from page centering and moves the canvas X to the right margin line
+    // (left margin); centre to the middle between the margins; the shape
+    // itself is placed by AL when the page is drawn.
+    //
+    // A draw width below 1 is recorded as 1 and written back to the caller's
+    // variable; the && overloads take a literal and write back nothing.
+    Q_INVOKABLE void printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
+                               int32_t lDrawMode, int32_t lDrawStyle, int16_t& lDrawWidth, Pavo::AlignType AL);
+    void printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
+                   int32_t lDrawMode, int32_t lDrawStyle, int16_t&& lDrawWidth, Pavo::AlignType AL);
+    // txtInsideBox (at most 60 characters kept) is centred in the box.
+    Q_INVOKABLE void printBox(float bStartCurX, float bStartCurY, float bEndCurX, float bEndCurY, int32_t bFillColor,
+                              int32_t bDrawStyle, int32_t bDrawMode, int16_t& bDrawWidth, int32_t bFillStyle,
+                              Pavo::AlignType AL, const QString& txtInsideBox);
+    void printBox(float bStartCurX, float bStartCurY, float bEndCurX, float bEndCurY, int32_t bFillColor,
+                  int32_t bDrawStyle, int32_t bDrawMode, int16_t&& bDrawWidth, int32_t bFillStyle, Pavo::AlignType AL,
+                  const QString& txtInsideBox);
+    // cColor is the outline, cFillColor the fill. AspectRatio (height / width)
+    // above 0 draws an ellipse or the arc from StartRadians to EndRadians; 0
+    // draws a full circle. txtInsideCircle: at most 60 characters kept.
+    Q_INVOKABLE void printCircle(float CenterPointOfCurX, float CenterPointOfCury, int32_t cFillColor,
+                                 int32_t cDrawStyle, int32_t cDrawMode, int16_t& cDrawWidth, int32_t cFillStyle,
+                                 float CRadius, Pavo::AlignType AL, int32_t cColor = 0, float StartRadians = 0,
+                                 float EndRadians = 0, const QString& txtInsideCircle = QString(),
+                                 float AspectRatio = 0);
+    void printCircle(float CenterPointOfCurX, float CenterPointOfCury, int32_t cFillColor, int32_t cDrawStyle,
+                     int32_t cDrawMode, int16_t&& cDrawWidth, int32_t cFillStyle, float CRadius, Pavo::AlignType AL,
+                     int32_t cColor = 0, float StartRadians = 0, float EndRadians = 0,
+                     const QString& txtInsideCircle = QString(), float AspectRatio = 0);
+    // A picture file (BMP, GIF, JPEG, PNG, ...) at its natural size, at the
+    // canvas Y; CurrentY moves below it. ALH: right and centre place it by
+    // the page width, left at X 0 (the margins play no part), none at the
+    // canvas X; ALV is applied when the page is drawn. The item after a
+    // picture is excluded from page centering. A file that does not
+    // exist or cannot be read shows a message and records nothing, and so
+    // does a path the record cannot hold whole (more than 100 characters, or
+    // characters outside Windows-1252).
+    Q_INVOKABLE void printPicture(const QString& txtFileBitmap, Pavo::AlignPicHorizontalType ALH,
+                                  Pavo::AlignPicVerticalType ALV);
+    // A row of the character with code ASCIICode (Windows-1252) from
+    // startTwipsPoint to endTwipsPoint, drawn in 8 points when the page is
+    // shown. Entr 1 stays on the line and any other value ends it; Entr is
+    // written back as the item's kind, 13 (stays) or 14 (ends the line). A
+    // cKind other than 0..2 is written back as 0. A code of 256 or more shows
+    // a message and records nothing; a negative one throws PavoError
+    // (invalid argument).
+    Q_INVOKABLE void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
+                                     Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType& Entr,
+                                     Pavo::WhereToPrintChars& cKind);
+    void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
+                         Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType&& Entr,
+                         Pavo::WhereToPrintChars& cKind);
+    void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
+                         Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType& Entr,
+                         Pavo::WhereToPrintChars&& cKind);
+    void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
+                         Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType&& Entr,
+                         Pavo::WhereToPrintChars&& cKind);
+
+    // Text placement, on the line at the canvas Y. Entr: A2_JumpToNextLine
+    // ends the line, any other value keeps it. centerIT centres between the
+    // margins; LeftIT starts at the left margin, RightIT ends the visible
+    // characters (trailing blanks do not count) at the right margin; both
+    // exclude the text from page centering.
+    Q_INVOKABLE void centerIT(const QString& TXT, Pavo::AfterPrintType Entr);
+    Q_INVOKABLE void LeftIT(const QString& TXT, Pavo::AfterPrintType Entr);
+    Q_INVOKABLE void RightIT(const QString& TXT, Pavo::AfterPrintType Entr);
+    // The text without blanks around it, centred between startxPoint and
+    // endxPoint when the page is drawn (twips); CurrentY becomes startyPoint.
+    // A blank text records nothing and moves nothing.
+    Q_INVOKABLE void SpecialCenter(float startxPoint, float endxPoint, const QString& TXT,
+                                   Pavo::AfterPrintType Entr, float startyPoint, float endyPoint = 0);
+    // One piece of a line of texts in mixed languages, written at the
+    // current position; the line is centred as a whole when the page is drawn.
+    Q_INVOKABLE void centerMixedLanguages(const QString& TXT);
+
+    // Page flow. A finished page gets, on its page-number line, an optional
+    // row of one character, its number between hyphens ("-7-") centred
+    // between the margins in 14-point bold black, and the footers. The page
+    // that follows starts at the top margin; its text stays bold until the
+    // host sets FontBold again.
+    //
+    // checkMin1 breaks the page (and prints the header block) below
+    // currentYofPageNumber - 1800 - the reduce twips; checkMin2 below
+    // currentYofPageNumber - 1800 but only above the page-number line.
+    Q_INVOKABLE void checkMin1();
+    Q_INVOKABLE void checkMin2();
+    // Breaks the page without printing the header block. A job holds at most
+    // 32767 pages: the page after them throws PavoError (overflow) and the
+    // job stays as it was.
+    Q_INVOKABLE void printPage();
+    // Ends the job: finishes the last page unless nothing stands on it and
+    // fills the page list.
+    Q_INVOKABLE void printLastPage();
+    // True from a page break until an item stands below the page top or the
+    // header block is printed. Setting it in design mode raises error 387.
+    bool gtAfterPage() const;
+    void setGtAfterPage(bool on);
+    // True: no row, no page number and no page count in the formatting
+    // indicator; the footers still print.
+    bool dontPrintNumberPage() const;
+    void setDontPrintNumberPage(bool on);
+    // True: the footers print at every page end.
+    bool tfPrintFooter1() const;
+    void setTfPrintFooter1(bool on);
+    // Footer slot 1 to 4 (0 is a spare that never prints). A text that is
+    // blank prints nothing. Throws PavoError (subscript out of range) below 0
+    // or above 4, and PavoError (invalid argument) when a printed footer's
+    // font name, size (1 to 2048 points) or colour cannot be used; nothing is
+    // stored then.
+    Q_INVOKABLE void Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TXT, const QString& R1FontName,
+                                  float R1FontSize, bool R1FontBold, bool R1FontItalic, bool R1FontUnderline,
+                                  int32_t R1Forecolor);
+    // The first character is repeated in a row above the page number; an
+    // empty string or a blank turns the row off.
+    Q_INVOKABLE void PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine);
+    // The number of the first page; a job started with a number below 1
+    // begins at 1.
+    Q_INVOKABLE void fxNumberOfFirstPage(int16_t X);
+    // Kept for hosts that call them: they return "", 0, 0 and false and
+    // change nothing.
+    Q_INVOKABLE QString fxFontnameNumberpage();
+    Q_INVOKABLE float fxFontsizeNumberpage();
+    Q_INVOKABLE int32_t fxForecolorNumberpage();
+    Q_INVOKABLE bool fxFontboldNumberpage();
+
+    // Page headers: 30 lines that flow from where PrintHeader is called and
+    // 20 texts at fixed positions (twips) that do not move the flow. A job
+    // start empties every slot and gives it "Ms Sans Serif" 12 points plain
+    // black, alignment 0, one line end after and none before; kinds and
+    // positions stay. X is the slot number (1 to 30, 1 to 20): any other
+    // throws PavoError (subscript out of range) and stores nothing. A font
+    // name, size (1 to 2048 points) or colour the page canvas cannot use
+    // throws PavoError (invalid argument) and stores nothing.
+    //
+    // Alignment: 0 at the slot's X, 1 against the right margin, 2 centred
+    // between the margins, 3 at the left page edge; any other value prints
+    // nothing. The kind is kept; every slot prints as text.
+    Q_INVOKABLE void fxNameHeader(int16_t X, const QString& TXT);
+    Q_INVOKABLE void fxFontNameHeader(int16_t X, const QString& TXT);
+    Q_INVOKABLE void fxFontsizeHeader(int16_t X, float kd);
+    Q_INVOKABLE void fxFontBoldHeader(int16_t X, bool kd);
+    Q_INVOKABLE void fxFontUnderlineHeader(int16_t X, bool kd);
+    Q_INVOKABLE void fxFontItalicHeader(int16_t X, bool kd);
+    Q_INVOKABLE void fxForecolorHeader(int16_t X, int32_t kd);
+    Q_INVOKABLE void fxAlignHeader(int16_t X, Pavo::AlignType AL);
+    Q_INVOKABLE void fxKindOfHeader(int16_t X, Pavo::KindOfHeaderType AL);
+    Q_INVOKABLE void fxCurXHeader(int16_t X, float HeaderCurX);
+    Q_INVOKABLE void fxEnterAfterHeader(int16_t X, int16_t kd);
+    Q_INVOKABLE void fxLinesBeforeHeader(int16_t X, int16_t kd);
+    Q_INVOKABLE void fxNameAnyHeader(int16_t X, const QString& TXT);
+    Q_INVOKABLE void fxFontNameAnyHeader(int16_t X, const QString& TXT);
+    Q_INVOKABLE void fxFontsizeAnyHeader(int16_t X, float kd);
+    Q_INVOKABLE void fxFontBoldAnyHeader(int16_t X, bool kd);
+    Q_INVOKABLE void fxFontUnderlineAnyHeader(int16_t X, bool kd);
+    Q_INVOKABLE void fxFontItalicAnyHeader(int16_t X, bool kd);
+    Q_INVOKABLE void fxForecolorAnyHeader(int16_t X, int32_t kd);
+    Q_INVOKABLE void fxAlignAnyHeader(int16_t X, Pavo::AlignType AL);
+    Q_INVOKABLE void fxKindOfAnyHeader(int16_t X, Pavo::KindOfHeaderType AL);
+    Q_INVOKABLE void fxCurXAnyHeader(int16_t X, int16_t HeaderCurX);
+    Q_INVOKABLE void fxCurYAnyHeader(int16_t X, int16_t HeaderCurY);
+    // Prints the header block when Header is true. Afterwards the canvas is
+    // not bold, italic or underlined and is black; font name and size are
+    // those of the last printed slot.
+    Q_INVOKABLE void PrintHeader();
+    // Setting it in design mode raises error 387.
+    bool Header() const;
+    void setHeader(bool on);
+
+    // Saved print files. SavePrint names the file the job's items are written
+    // to when the control is torn down (page numbers and footers are not
+    // saved) and creates or empties it at once; while saving is armed, page
+    // ends print no page number, no row above it and no page count. A blank
+    // name turns saving off. A file that is already open (another control
+    // saves to it, or it is a job file) or cannot be created is reported in
+    // a message, sets Cancel and closes the preview. Cancel is false
+    // otherwise. Call it after StartPavoPrintPreview.
+    Q_INVOKABLE void SavePrint(const QString& FileName, bool& Cancel);
+    void SavePrint(const QString& FileName, bool&& Cancel);
+    // Replays a saved print file into the job being recorded, on its current
+    // page, with the job's own page numbering. A file that does not exist or
+    // cannot be opened is reported in a message; a line that cannot be
+    // replayed ends the replay with a beep, and what was replayed stays.
+    Q_INVOKABLE void ReadPrint(const QString& FileName);
 
 private:
     struct Impl;

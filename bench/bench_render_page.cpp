@@ -1,0 +1,324 @@
+// The page renderer on a dense ledger page, against the floor: the same text
+// items drawn straight onto the same image with QPainter. Also the memory a
+// whole job of 32767 records costs when every page is rendered in turn.
+//
+//   bench_render_page                        timings (zoom 100 % and 200 %)
+//   bench_render_page --benchmark_filter=Memory   the memory run alone
+//
+// Ratio to aim for: render / floor at most 1.25 at both zooms. The memory run
+// reports the growth of the resident set over what the process used before
+// the job (goal: at most 10 MiB).
+
+#include "../control/recording/JobFiles.h"
+#include "../control/recording/JobState.h"
+#include "../control/recording/PageGeometry.h"
+#include "../control/recording/PrintItemRecord.h"
+#include "../control/recording/Windows1252.h"
+#include "../control/viewer/PageRenderer.h"
+#include "../control/viewer/ViewState.h"
+#include "../platform/PrinterService.h"
+#include "../platform/qt/QtImageSurface.h"
+#include "../platform/qt/QtPageCanvas.h"
+#include "../platform/qt/QtPictureLoader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace pavo;
+
+constexpr float kLeft = 850.5f;
+constexpr float kRight = 850.5f;
+constexpr float kTop = 850.5f;
+constexpr int kItemsPerLine = 5;
+
+// One ledger line: date, text, debit and credit placed by the host against
+// their column's right edge, and the balance against the right margin.
+void appendLedgerLine(std::vector<PrintItemRecord>& records, QtPageCanvas& measure, int16_t page, int line,
+                      float y)
+{
+    const auto text = [&](float x, const QString& s, int16_t kind, int16_t alignH) {
+        PrintItemRecord r;
+        r.setFontName("Arial");
+        r.fontSize = 8;
+        r.curX = x;
+        r.curY = y;
+        r.kind = kind;
+        r.alignH = alignH;
+        r.pageNo = page;
+        r.noCenter = alignH != 0 ? 1 : 0;
+        r.setItemText(toWindows1252(s));
+        records.push_back(r);
+    };
+    const QString debit = QStringLiteral("%1.%2").arg(1000 + line * 37).arg(line % 100, 2, 10, QLatin1Char('0'));
+    const QString credit = QStringLiteral("%1.%2").arg(700 + line * 13).arg((line * 7) % 100, 2, 10, QLatin1Char('0'));
+    text(kLeft, QStringLiteral("%1.%2.2026").arg(1 + line % 28, 2, 10, QLatin1Char('0')).arg(1 + page % 12), 1, 0);
+    text(2100, QStringLiteral("Invoice %1 to customer account %2").arg(4000 + line).arg(line * 3 % 97), 1, 0);
+    text(7600 - measure.textWidth(debit), debit, 1, 0);
+    text(9200 - measure.textWidth(credit), credit, 1, 0);
+    text(0, QStringLiteral("%1.00").arg(50000 + line * 24), 2, 1);
+}
+
+void appendPageNumber(std::vector<PrintItemRecord>& records, int16_t page)
+{
+    PrintItemRecord r;
+    r.setFontName("Ms Sans Serif");
+    r.fontSize = 14;
+    r.fontBold = true;
+    r.curY = 0;
+    r.kind = 1;
+    r.alignH = 2;
+    r.zoomMark = 3;
+    r.footerMark = -1;
+    r.fromNumberLine = 1;
+    r.noCenter = 1;
+    r.pageNo = page;
+    r.setItemText(toWindows1252(QStringLiteral("-%1-").arg(page)));
+    records.push_back(r);
+}
+
+// A job of ledger pages written into `files`: `linesPerPage` lines a page,
+// until `recordCount` records are written. Fills the page index.
+void writeLedgerJob(JobFiles& files, JobState& job, int linesPerPage, RecordNumber recordCount)
+{
+    QtPageCanvas measure;
+    measure.setFontName(QStringLiteral("Arial"));
+    measure.setFontSize(8);
+    const float lineHeight = measure.textHeight(QStringLiteral("x"));
+
+    job.startJob();
+    std::vector<PrintItemRecord> page;
+    int16_t pageNo = 1;
+    int line = 0;
+    while (job.recordCount < recordCount) {
+        page.clear();
+        for (int i = 0; i < linesPerPage; ++i, ++line)
+            appendLedgerLine(page, measure, pageNo, line, kTop + static_cast<float>(i) * lineHeight);
+        appendPageNumber(page, pageNo);
+        for (const PrintItemRecord& r : page) {
+            if (job.recordCount == recordCount)
+                break;
+            files.write(++job.recordCount, r);
+        }
+        job.pageLastRecord.push_back(job.recordCount);
+        ++job.pagesFinished;
+        ++pageNo;
+    }
+}
+
+// Where the job lives, and a renderer on a preview page of the fallback page.
+struct RenderSetup {
+    QTemporaryDir dir;
+    JobFiles files;
+    JobState job;
+    PageGeometry geometry;
+    ViewState view;
+    QtPictureLoader pictures;
+    QtImageSurface page{15.0f, 1.0};
+    std::unique_ptr<PageRenderer> renderer;
+
+    RenderSetup(int linesPerPage, RecordNumber records)
+    {
+        files.open(dir.path(), PageGeometry::kJobStartDefaultMarginsCm);
+        writeLedgerJob(files, job, linesPerPage, records);
+        job.firstPageNumber = 1;
+        geometry.leftMargin = kLeft;
+        geometry.rightMargin = kRight;
+        geometry.pageTopY = kTop;
+        geometry.bottomMargin = 1984.5f;
+        geometry.pageHeight = kFallbackPageHeight;
+        geometry.placeNumberLine();
+
+        JobPageSetup setup;
+        setup.canvasWidth = kFallbackCanvasWidth;
+        setup.canvasHeight = kFallbackCanvasHeight;
+        setup.logicalWidth = kFallbackLogicalWidth;
+        setup.logicalHeight = kFallbackLogicalHeight;
+        setup.pageHeight = kFallbackPageHeight;
+        view.viewport = Viewport{9600, 5760};
+        view.pageAt100 = pageAt100(setup, geometry, view.viewport);
+        view.lastPageIndex = job.pagesFinished - 1;
+        view.currentPage = 1;
+        view.zoomOptions = ZoomOptions{true, true, true};
+        renderer = std::make_unique<PageRenderer>(page, files, job, geometry, view, pictures);
+    }
+};
+
+// A surface that draws through to the image surface and notes every text,
+// so that the floor draws exactly the renderer's items.
+struct PrintedItem {
+    QString text;
+    QPointF baseline;
+    QFont font;
+    QColor colour;
+};
+
+class NotingSurface final : public Surface {
+public:
+    explicit NotingSurface(QtImageSurface& inner) : s_(inner) {}
+    std::vector<PrintedItem> items;
+    QFont currentFont;
+
+    float currentX() const override { return s_.currentX(); }
+    float currentY() const override { return s_.currentY(); }
+    void setCurrentX(float x) override { s_.setCurrentX(x); }
+    void setCurrentY(float y) override { s_.setCurrentY(y); }
+    float scaleWidth() const override { return s_.scaleWidth(); }
+    float scaleHeight() const override { return s_.scaleHeight(); }
+    float width() const override { return s_.width(); }
+    float height() const override { return s_.height(); }
+    void setScaleSize(float w, float h) override { s_.setScaleSize(w, h); }
+    void setSize(float w, float h) override { s_.setSize(w, h); }
+    QString fontName() const override { return s_.fontName(); }
+    float fontSize() const override { return s_.fontSize(); }
+    bool fontBold() const override { return s_.fontBold(); }
+    bool fontItalic() const override { return s_.fontItalic(); }
+    bool fontUnderline() const override { return s_.fontUnderline(); }
+    bool fontStrikethru() const override { return s_.fontStrikethru(); }
+    bool fontTransparent() const override { return s_.fontTransparent(); }
+    void setFontName(const QString& n) override { s_.setFontName(n); }
+    void setFontSize(float p) override { s_.setFontSize(p); }
+    void setFontBold(bool on) override { s_.setFontBold(on); }
+    void setFontItalic(bool on) override { s_.setFontItalic(on); }
+    void setFontUnderline(bool on) override { s_.setFontUnderline(on); }
+    void setFontStrikethru(bool on) override { s_.setFontStrikethru(on); }
+    void setFontTransparent(bool on) override { s_.setFontTransparent(on); }
+    int32_t foreColor() const override { return s_.foreColor(); }
+    void setForeColor(int32_t c) override { s_.setForeColor(c); }
+    int32_t backColor() const override { return s_.backColor(); }
+    void setBackColor(int32_t c) override { s_.setBackColor(c); }
+    void print(const QString& text) override
+    {
+        QtFontState font;
+        font.setName(s_.fontName());
+        font.setSize(s_.fontSize());
+        font.setBold(s_.fontBold());
+        const int32_t c = s_.foreColor();
+        items.push_back({text, QPointF(s_.currentX(), s_.currentY() + font.ascent()), font.font(),
+                         QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)});
+        s_.print(text);
+    }
+    void newLine() override { s_.newLine(); }
+    float textWidth(const QString& t) const override { return s_.textWidth(t); }
+    float textHeight(const QString& t) const override { return s_.textHeight(t); }
+    void clear() override { s_.clear(); }
+    void paintPicture(const Picture& p, float x, float y) override { s_.paintPicture(p, x, y); }
+    void paintPicture(const Picture& p, float x, float y, float w, float h) override { s_.paintPicture(p, x, y, w, h); }
+    void setDrawWidth(int w) override { s_.setDrawWidth(w); }
+    void setDrawStyle(int v) override { s_.setDrawStyle(v); }
+    void setDrawMode(int v) override { s_.setDrawMode(v); }
+    void setFillStyle(int v) override { s_.setFillStyle(v); }
+    void setFillColor(int32_t c) override { s_.setFillColor(c); }
+    void line(float a, float b, float c, float d, int32_t e) override { s_.line(a, b, c, d, e); }
+    void box(float a, float b, float c, float d, int32_t e) override { s_.box(a, b, c, d, e); }
+    void circle(float a, float b, float r, int32_t c, float s, float e, float asp) override
+    {
+        s_.circle(a, b, r, c, s, e, asp);
+    }
+
+private:
+    QtImageSurface& s_;
+};
+
+constexpr int kDenseLines = 66;   // 5 items a line and the page number: 331 items
+
+void BM_RenderDensePage(benchmark::State& state)
+{
+    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1);
+    setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    for (auto _ : state) {
+        setup.renderer->render();
+        benchmark::DoNotOptimize(setup.page.image().constBits());
+    }
+    state.counters["items"] = static_cast<double>(setup.view.range.last - setup.view.range.first + 1);
+}
+
+void BM_FloorDensePage(benchmark::State& state)
+{
+    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1);
+    setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    NotingSurface noting(setup.page);
+    PageRenderer renderer(noting, setup.files, setup.job, setup.geometry, setup.view, setup.pictures);
+    renderer.render();
+    const std::vector<PrintedItem> items = noting.items;
+
+    QImage image = setup.page.image().copy();
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(1.0 / setup.page.twipsPerPixel(), 1.0 / setup.page.twipsPerPixel());
+        for (const PrintedItem& item : items) {
+            p.setFont(item.font);
+            p.setPen(item.colour);
+            p.drawText(item.baseline, item.text);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["items"] = static_cast<double>(items.size());
+}
+
+BENCHMARK(BM_RenderDensePage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDensePage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Resident set size of this process, bytes.
+double residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 : 0;
+}
+
+void BM_MemoryWholeLargestJob(benchmark::State& state)
+{
+    // 56 lines of 5 items and a page number: 281 records a page, 117 pages.
+    constexpr int kLinesPerPage = 56;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentBytes();
+        double peak = before;
+        {
+            RenderSetup setup(kLinesPerPage, kMaxRecords);
+            state.ResumeTiming();
+            for (int p = 1; p <= setup.job.pagesFinished; ++p) {
+                setup.view.currentPage = p;
+                setup.renderer->render();
+                benchmark::DoNotOptimize(setup.page.image().constBits());
+                peak = std::max(peak, residentBytes());
+            }
+            state.PauseTiming();
+            state.counters["pages"] = setup.job.pagesFinished;
+        }
+        state.counters["growth_MiB"] = (peak - before) / (1024.0 * 1024.0);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_MemoryWholeLargestJob)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,189 @@
+// Saved print files: SavePrint and ReadPrint, and writing the armed file when
+// the control is torn down.
+
+#include "ControlImpl.h"
+
+#include "../recording/Blanks.h"
+#include "../savedprint/PrintCalls.h"
+#include "../savedprint/SavedPrintReplay.h"
+#include "../savedprint/SavedPrintWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QStringList>
+
+namespace {
+
+using pavo::MessageButtons;
+using pavo::MessageIcon;
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString cannotSaveMessage(const QString& name, const QString& why)
+{
+    return QStringList{QStringLiteral("the file name that you want to save"), name, why,
+                       QStringLiteral("please start printing again in order to close it."),
+                       QStringLiteral("please send this error message to"),
+                       QStringLiteral("the developer of your software.")}
+        .join(kLineBreak);
+}
+
+QString cannotReadMessage(const QString& name)
+{
+    return QStringList{QStringLiteral("you defined a file for printing data"),
+                       QStringLiteral("but the file does not exist"),
+                       QStringLiteral("or cannot be opened because of some reasons."),
+                       QStringLiteral("the name of the file is ") + name,
+                       QStringLiteral("Please check your file name and path if it is Ok.")}
+        .join(kLineBreak);
+}
+
+// A replay drives the control through its public print methods; the
+// attribute lines of the file set the page canvas only.
+class ControlPrintCalls final : public pavo::savedprint::PrintCalls {
+public:
+    ControlPrintCalls(PavoPP1LTR& control, pavo::Surface& canvas, pavo::PendingItem& pending)
+        : control_(control), canvas_(canvas), pending_(pending)
+    {
+    }
+
+    void setCanvasX(float twips) override { canvas_.setCurrentX(twips); }
+    void setCanvasY(float twips) override { canvas_.setCurrentY(twips); }
+    void setCanvasFontSize(float points) override { canvas_.setFontSize(points); }
+    void setCanvasBold(bool on) override { canvas_.setFontBold(on); }
+    void setCanvasUnderline(bool on) override { canvas_.setFontUnderline(on); }
+    void setCanvasItalic(bool on) override { canvas_.setFontItalic(on); }
+    void setCanvasStrikethru(bool on) override { canvas_.setFontStrikethru(on); }
+    void setCanvasColour(int32_t colour) override { canvas_.setForeColor(colour); }
+    void setFontName(const QString& name) override { control_.setFontName(name); }
+    void setCharRowDirection(int16_t direction) override { pending_.rowDirection = direction; }
+
+    void JumpToNextLine() override { control_.JumpToNextLine(); }
+    void printText(const QString& text, Pavo::AfterPrintType entr) override { control_.printText(text, entr); }
+    void centerIT(const QString& text, Pavo::AfterPrintType entr) override { control_.centerIT(text, entr); }
+    void LeftIT(const QString& text, Pavo::AfterPrintType entr) override { control_.LeftIT(text, entr); }
+    void RightIT(const QString& text, Pavo::AfterPrintType entr) override { control_.RightIT(text, entr); }
+    void centerMixedLanguages(const QString& text) override { control_.centerMixedLanguages(text); }
+    void SpecialCenter(float startX, float endX, const QString& text, Pavo::AfterPrintType entr, float startY,
+                       float endY) override
+    {
+        control_.SpecialCenter(startX, endX, text, entr, startY, endY);
+    }
+    void printPicture(const QString& path, Pavo::AlignPicHorizontalType alignH,
+                      Pavo::AlignPicVerticalType alignV) override
+    {
+        control_.printPicture(path, alignH, alignV);
+    }
+    void fxPrintingChars(float start, float end, int16_t code, Pavo::DirectionOfPrintCharsType direction,
+                         Pavo::AfterPrintType entr, Pavo::WhereToPrintChars placement) override
+    {
+        control_.fxPrintingChars(start, end, code, direction, entr, placement);
+    }
+    void printBox(const pavo::ShapeParameters& s) override
+    {
+        int16_t width = s.drawWidth;
+        control_.printBox(s.x1, s.y1, s.x2, s.y2, s.fillColour, s.drawStyle, s.drawMode, width, s.fillStyle,
+                          static_cast<Pavo::AlignType>(s.alignment), s.innerText);
+    }
+    void printLine(const pavo::ShapeParameters& s) override
+    {
+        int16_t width = s.drawWidth;
+        control_.printLine(s.x1, s.y1, s.x2, s.y2, s.fillColour, s.drawMode, s.drawStyle, width,
+                           static_cast<Pavo::AlignType>(s.alignment));
+    }
+    void printCircle(const pavo::ShapeParameters& s) override
+    {
+        int16_t width = s.drawWidth;
+        control_.printCircle(s.x1, s.y1, s.fillColour, s.drawStyle, s.drawMode, width, s.fillStyle, s.radius,
+                             static_cast<Pavo::AlignType>(s.alignment), s.circleColour, s.startAngle, s.endAngle,
+                             s.innerText, s.aspect);
+    }
+
+private:
+    PavoPP1LTR& control_;
+    pavo::Surface& canvas_;
+    pavo::PendingItem& pending_;
+};
+
+} // namespace
+
+void PavoPP1LTR::SavePrint(const QString& FileName, bool& Cancel)
+{
+    Impl& c = *d;
+    Cancel = false;
+    // An earlier file is closed as it stands (created empty) and page
+    // numbers print as before it was armed.
+    if (c.savedPrint.isOpen()) {
+        c.savedPrint.close();
+        c.pageFlowState.suppressPageNumbers = c.suppressionBeforeSaving;
+    }
+    if (pavo::trimBlanks(FileName).isEmpty())
+        return;
+
+    QStringList jobFiles;
+    if (c.files.isOpen())
+        jobFiles = {c.files.itemPath(), c.files.definitionsPath()};
+    QString why;
+    switch (c.savedPrint.open(FileName, jobFiles)) {
+    case pavo::savedprint::SavedPrintFile::Opened::Yes:
+        c.suppressionBeforeSaving = c.pageFlowState.suppressPageNumbers;
+        c.pageFlowState.suppressPageNumbers = true;
+        return;
+    case pavo::savedprint::SavedPrintFile::Opened::AlreadyOpen:
+        why = QStringLiteral("is already open.");
+        break;
+    case pavo::savedprint::SavedPrintFile::Opened::CannotOpen:
+        why = QStringLiteral("cannot be open For Output.");
+        break;
+    }
+    c.services->messages->beep();
+    c.services->messages->show(cannotSaveMessage(FileName, why), MessageButtons::Ok, MessageIcon::Warning);
+    Cancel = true;
+
+    // Closed as by the preview's Close button: the job's counts start again
+    // and the window holding the control closes once this call has returned.
+    c.job.recordCount = 0;
+    c.job.pagesFinished = 0;
+    c.job.firstPageNumber = 0;
+    QWidget* holder = window();
+    QMetaObject::invokeMethod(holder, [holder] { holder->close(); }, Qt::QueuedConnection);
+}
+
+void PavoPP1LTR::SavePrint(const QString& FileName, bool&& Cancel)
+{
+    SavePrint(FileName, Cancel);
+}
+
+void PavoPP1LTR::ReadPrint(const QString& FileName)
+{
+    Impl& c = *d;
+    // Only a regular file: a device or a pipe could be read without end.
+    QFile file(FileName);
+    if (!QFileInfo(FileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        c.services->messages->show(cannotReadMessage(FileName), MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    ControlPrintCalls calls(*this, *c.pageCanvas, c.pending);
+    pavo::savedprint::SavedPrintReplay replay(calls);
+    if (replay.replay(file) == pavo::savedprint::SavedPrintReplay::End::Failed)
+        c.services->messages->beep();
+}
+
+void PavoPP1LTR::Impl::closeFilesAtTeardown() noexcept
+{
+    try {
+        if (savedPrint.isOpen() && files.isOpen()) {
+            pavo::savedprint::SavedPrintWriter::Settings settings;
+            settings.zoom = view.zoom;
+            settings.zoomCurrentX = view.zoomOptions.currentX;
+            settings.charRowDirection = pending.rowDirection;
+            settings.pageNumberLineY = geometry.pageNumberLineY;
+            pavo::savedprint::writeSavedPrint(files, savedPrint.file(), settings);
+        }
+    } catch (const std::exception&) {
+        // The control is going: what was written stays, nothing is reported.
+    }
+    savedPrint.close();
+    files.close();
+}

@@ -1,0 +1,48 @@
+#include "PageAt100.h"
+
+#include "../recording/PageGeometry.h"
+
+#include "../../platform/PrinterService.h"
+#include "../../platform/ScreenService.h"
+
+#include <cmath>
+
+namespace pavo {
+
+namespace {
+
+// The screen width the preview's design was made for: 640 pixels at 15 twips.
+constexpr float kDesignScreenWidthTwips = 9600;
+
+} // namespace
+
+int32_t scrollMaximum(float pageSize, float viewportSize)
+{
+    return static_cast<int32_t>(std::nearbyint(std::fabs(static_cast<double>(viewportSize - pageSize))));
+}
+
+PageAt100 pageAt100(const JobPageSetup& page, const PageGeometry& geometry, const Viewport& viewport,
+                    float earlierPrinterLogicalWidth)
+{
+    PageAt100 p;
+    p.width = page.canvasWidth;
+    p.height = page.canvasHeight;
+    p.logicalWidth = page.logicalWidth;
+    p.logicalHeight = page.logicalHeight;
+    if (page.printerLogicalWidth)
+        p.printerLogicalWidth = *page.printerLogicalWidth;
+    else
+        p.printerLogicalWidth = earlierPrinterLogicalWidth > 0 ? earlierPrinterLogicalWidth : page.logicalWidth;
+    p.numberLineY = geometry.pageNumberLineY;
+    p.breakY = geometry.pageNumberLineY - PageGeometry::kBreakAboveNumberLine;
+    p.horizontalScrollMax = scrollMaximum(p.width, viewport.width);
+    p.verticalScrollMax = scrollMaximum(p.height, viewport.height);
+    return p;
+}
+
+float screenFactor(const ScreenService& screen)
+{
+    return screen.widthTwips() / kDesignScreenWidthTwips;
+}
+
+} // namespace pavo

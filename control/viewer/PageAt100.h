@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pavo {
+
+class ScreenService;
+struct JobPageSetup;
+struct PageGeometry;
+
+// The preview area the page is shown in: its logical (inner) size, twips.
+struct Viewport {
+    float width = 0;
+    float height = 0;
+};
+
+// The preview page as the preview start sizes it, at 100 %: what every render
+// starts from. Twips.
+struct PageAt100 {
+    float width = 0;                // outer size of the preview page
+    float height = 0;
+    float logicalWidth = 0;         // its usable size
+    float logicalHeight = 0;
+    // The printer's printable width; the start of the printer extents.
+    float printerLogicalWidth = 0;
+    // PageNumberLineY and PageBreakY at 100 %; a render at 100 % restores them.
+    float numberLineY = 0;
+    float breakY = 0;
+    // Scroll maxima of the page in the viewport: |viewport - page|, rounded.
+    int32_t horizontalScrollMax = 0;
+    int32_t verticalScrollMax = 0;
+};
+
+// The page at 100 % for a job laid out on `page`, with the page-number line
+// and break limit that the geometry placed for it. Without a printer the
+// page has no printer width of its own: the one of an earlier job is kept,
+// and when there was none the page's logical width stands in for it, so that
+// the printer extents still start at the right of the page.
+PageAt100 pageAt100(const JobPageSetup& page, const PageGeometry& geometry, const Viewport& viewport,
+                    float earlierPrinterLogicalWidth = 0);
+
+// The screen factor s: the screen's width in twips / 9600 (1 on a screen 640
+// pixels wide at 15 twips per pixel). Widths on the preview page follow it.
+float screenFactor(const ScreenService& screen);
+
+// Scroll maxima are whole numbers: |a - b| rounded to nearest, ties to even.
+int32_t scrollMaximum(float pageSize, float viewportSize);
+
+} // namespace pavo

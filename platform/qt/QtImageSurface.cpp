@@ -1,0 +1,456 @@
+#include "QtImageSurface.h"
+
+#include "../Colour.h"
+#include "../ScreenService.h"
+#include "QtPicture.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pavo {
+
+namespace {
+
+constexpr int kCopyPen = 13;
+constexpr int kNoOperation = 11;
+constexpr int kInvisible = 5;
+constexpr int kInsideSolid = 6;
+constexpr int kTransparentFill = 1;
+constexpr double kTwipsPerInch = 1440;
+constexpr double kMetresPerInch = 0.0254;
+
+void requireLegalColour(int32_t colour)
+{
+    if (!isLegalColour(colour))
+        throw SurfaceError("colour " + std::to_string(colour) + " is neither a plain nor a system colour");
+}
+
+QColor systemColour(int index)
+{
+    const QPalette palette = QGuiApplication::palette();
+    switch (index) {
+    case 0: return palette.color(QPalette::Button);                        // scroll bars
+    case 1: return palette.color(QPalette::Dark);                          // desktop
+    case 2: return palette.color(QPalette::Active, QPalette::Highlight);   // active title bar
+    case 3: return palette.color(QPalette::Inactive, QPalette::Highlight); // inactive title bar
+    case 4: return palette.color(QPalette::Window);                        // menu bar
+    case 5: return palette.color(QPalette::Base);                          // window background
+    case 6: return palette.color(QPalette::Shadow);                        // window frame
+    case 7: return palette.color(QPalette::WindowText);                    // menu text
+    case 8: return palette.color(QPalette::Text);                          // window text
+    case 9: return palette.color(QPalette::Active, QPalette::HighlightedText);
+    case 10: return palette.color(QPalette::Window);                       // active border
+    case 11: return palette.color(QPalette::Window);                       // inactive border
+    case 12: return palette.color(QPalette::Dark);                         // application workspace
+    case 13: return palette.color(QPalette::Highlight);
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);                       // button face
+    case 16: return palette.color(QPalette::Dark);                         // button shadow
+    case 17: return palette.color(QPalette::Disabled, QPalette::Text);     // grey text
+    case 18: return palette.color(QPalette::ButtonText);
+    case 19: return palette.color(QPalette::Inactive, QPalette::HighlightedText);
+    case 20: return palette.color(QPalette::Light);                        // button highlight
+    case 21: return palette.color(QPalette::Shadow);                       // 3D dark shadow
+    case 22: return palette.color(QPalette::Midlight);                     // 3D light
+    case 23: return palette.color(QPalette::ToolTipText);                  // info text
+    default: return palette.color(QPalette::ToolTipBase);                  // info background
+    }
+}
+
+QColor toQColor(int32_t colour)
+{
+    if (isSystemColour(colour))
+        return systemColour(static_cast<int>(static_cast<uint32_t>(colour) & 0xFFu));
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+QPainter::CompositionMode compositionFor(int drawMode)
+{
+    switch (drawMode) {
+    case 1: return QPainter::RasterOp_ClearDestination;
+    case 2: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case 3: return QPainter::RasterOp_NotSourceAndDestination;
+    case 4: return QPainter::RasterOp_NotSource;
+    case 5: return QPainter::RasterOp_SourceAndNotDestination;
+    case 6: return QPainter::RasterOp_NotDestination;
+    case 7: return QPainter::RasterOp_SourceXorDestination;
+    case 8: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case 9: return QPainter::RasterOp_SourceAndDestination;
+    case 10: return QPainter::RasterOp_NotSourceXorDestination;
+    case 12: return QPainter::RasterOp_NotSourceOrDestination;
+    case 14: return QPainter::RasterOp_SourceOrNotDestination;
+    case 15: return QPainter::RasterOp_SourceOrDestination;
+    case 16: return QPainter::RasterOp_SetDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+Qt::BrushStyle brushStyleFor(int fillStyle)
+{
+    switch (fillStyle) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;   // rising to the right
+    case 5: return Qt::FDiagPattern;   // falling to the right
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+Qt::PenStyle dashFor(int drawStyle)
+{
+    switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+// Radians on the page, counter-clockwise from three o'clock, to the angle of
+// the same point in the ellipse's own parameter, which is what Qt's arcs take.
+double parameterAngleDegrees(double radians, double rx, double ry)
+{
+    return std::atan2(rx * std::sin(radians), ry * std::cos(radians)) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+QtImageSurface::QtImageSurface(float twipsPerPixel, double devicePixelRatio)
+    : twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15.0f),
+      devicePixelRatio_(devicePixelRatio > 0 ? devicePixelRatio : 1.0)
+{
+}
+
+QtImageSurface::QtImageSurface(const ScreenService& screen)
+    : QtImageSurface(screen.twipsPerPixelX(), screen.devicePixelRatio())
+{
+}
+
+QtImageSurface::~QtImageSurface()
+{
+    endPainting();
+}
+
+QSize QtImageSurface::pixelSize() const
+{
+    // A hair below a whole pixel is that pixel: 11910 twips at 15 are 794.
+    const auto pixels = [this](float twips) {
+        const double exact = static_cast<double>(twips) / twipsPerPixel_ * devicePixelRatio_;
+        return exact > 0 ? static_cast<int>(std::ceil(exact - 1e-6)) : 0;
+    };
+    return {std::max(1, pixels(width_)), std::max(1, pixels(height_))};
+}
+
+void QtImageSurface::setScaleSize(float scaleWidth, float scaleHeight)
+{
+    scaleWidth_ = scaleWidth;
+    scaleHeight_ = scaleHeight;
+}
+
+void QtImageSurface::setSize(float width, float height)
+{
+    width_ = width;
+    height_ = height;
+}
+
+void QtImageSurface::endPainting()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+QPainter& QtImageSurface::painter()
+{
+    const QSize wanted = pixelSize();
+    if (image_.size() != wanted || blank_) {
+        endPainting();
+        const QColor background = toQColor(backColor_);
+        if (image_.size() != wanted) {
+            QImage grown(wanted, QImage::Format_RGB32);
+            grown.fill(background);
+            if (!blank_ && !image_.isNull()) {
+                QPainter copy(&grown);
+                copy.drawImage(0, 0, image_);
+            }
+            image_ = std::move(grown);
+            // Fonts are resolved at 1440 DPI, so that a point is 20 units
+            // and the painter's twips are the units QtFontState measures in.
+            const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / kMetresPerInch));
+            image_.setDotsPerMeterX(dotsPerMetre);
+            image_.setDotsPerMeterY(dotsPerMetre);
+            image_.setDevicePixelRatio(devicePixelRatio_);
+        } else {
+            image_.fill(background);
+        }
+        blank_ = false;
+    }
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
+        painter_->setRenderHint(QPainter::TextAntialiasing);
+        painterFontGeneration_ = 0;
+    }
+    return *painter_;
+}
+
+const QImage& QtImageSurface::image()
+{
+    painter();
+    endPainting();
+    return image_;
+}
+
+void QtImageSurface::setFontName(const QString& name)
+{
+    if (name == font_.name())
+        return;
+    font_.setName(name);
+    fontChanged();
+}
+
+void QtImageSurface::setFontSize(float points)
+{
+    if (points == font_.size())
+        return;
+    font_.setSize(points);
+    fontChanged();
+}
+
+void QtImageSurface::setFontBold(bool on)
+{
+    if (on == font_.bold())
+        return;
+    font_.setBold(on);
+    fontChanged();
+}
+
+void QtImageSurface::setFontItalic(bool on)
+{
+    if (on == font_.italic())
+        return;
+    font_.setItalic(on);
+    fontChanged();
+}
+
+void QtImageSurface::setFontUnderline(bool on)
+{
+    if (on == font_.underline())
+        return;
+    font_.setUnderline(on);
+    fontChanged();
+}
+
+void QtImageSurface::setFontStrikethru(bool on)
+{
+    if (on == font_.strikethru())
+        return;
+    font_.setStrikethru(on);
+    fontChanged();
+}
+
+void QtImageSurface::setForeColor(int32_t colour)
+{
+    requireLegalColour(colour);
+    foreColor_ = colour;
+}
+
+void QtImageSurface::setBackColor(int32_t colour)
+{
+    requireLegalColour(colour);
+    backColor_ = colour;
+}
+
+void QtImageSurface::print(const QString& text)
+{
+    const float width = font_.width(text);
+    if (!text.isEmpty()) {
+        QPainter& p = painter();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!font_.transparent())
+            p.fillRect(QRectF(x_, y_, width, font_.height(text)), toQColor(backColor_));
+        if (painterFontGeneration_ != fontGeneration_) {
+            p.setFont(font_.font());
+            painterFontGeneration_ = fontGeneration_;
+        }
+        p.setPen(toQColor(foreColor_));
+        p.drawText(QPointF(x_, y_ + font_.ascent()), text);
+    }
+    x_ += width;
+}
+
+void QtImageSurface::newLine()
+{
+    x_ = 0;
+    y_ += font_.lineSpacing();
+}
+
+void QtImageSurface::clear()
+{
+    endPainting();
+    blank_ = true;
+    x_ = 0;
+    y_ = 0;
+}
+
+void QtImageSurface::paintPicture(const Picture& picture, float x, float y)
+{
+    paintPicture(picture, x, y, picture.widthTwips(), picture.heightTwips());
+}
+
+void QtImageSurface::paintPicture(const Picture& picture, float x, float y, float width, float height)
+{
+    const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
+    if (!qtPicture)
+        throw SurfaceError("the picture was not loaded by the Qt picture loader");
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(x, y, width, height), qtPicture->image());
+}
+
+void QtImageSurface::setDrawWidth(int width)
+{
+    drawWidth_ = std::max(1, width);
+}
+
+void QtImageSurface::setDrawStyle(int style)
+{
+    drawStyle_ = style >= 0 && style <= kInsideSolid ? style : 0;
+}
+
+void QtImageSurface::setDrawMode(int mode)
+{
+    drawMode_ = mode >= 1 && mode <= 16 ? mode : kCopyPen;
+}
+
+void QtImageSurface::setFillStyle(int style)
+{
+    fillStyle_ = style >= 0 && style <= 7 ? style : kTransparentFill;
+}
+
+void QtImageSurface::setFillColor(int32_t colour)
+{
+    requireLegalColour(colour);
+    fillColour_ = colour;
+}
+
+float QtImageSurface::penWidthTwips() const
+{
+    return static_cast<float>(drawWidth_) * twipsPerPixel_;
+}
+
+void QtImageSurface::preparePen(QPainter& p, int32_t colour) const
+{
+    p.setCompositionMode(compositionFor(drawMode_));
+    if (drawStyle_ == kInvisible) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(toQColor(colour));
+    pen.setWidthF(penWidthTwips());
+    pen.setStyle(drawWidth_ == 1 ? dashFor(drawStyle_) : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+}
+
+void QtImageSurface::line(float x1, float y1, float x2, float y2, int32_t colour)
+{
+    requireLegalColour(colour);
+    if (drawMode_ == kNoOperation || drawStyle_ == kInvisible)
+        return;
+    QPainter& p = painter();
+    preparePen(p, colour);
+    QPen pen = p.pen();
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void QtImageSurface::box(float x1, float y1, float x2, float y2, int32_t colour)
+{
+    requireLegalColour(colour);
+    if (drawMode_ == kNoOperation)
+        return;
+    QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    if (drawStyle_ == kInsideSolid) {
+        const qreal half = penWidthTwips() / 2.0;
+        rect.adjust(half, half, -half, -half);
+    }
+    QPainter& p = painter();
+    preparePen(p, colour);
+    p.setBrush(QBrush(toQColor(fillColour_), brushStyleFor(fillStyle_)));
+    p.drawRect(rect);
+    p.setBrush(Qt::NoBrush);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void QtImageSurface::circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect)
+{
+    requireLegalColour(colour);
+    if (drawMode_ == kNoOperation)
+        return;
+    // Aspect is height / width: below 1 the radius is the horizontal one,
+    // above 1 the vertical one.
+    double rx = radius;
+    double ry = radius;
+    if (aspect > 0 && aspect < 1)
+        ry = radius * static_cast<double>(aspect);
+    else if (aspect > 1)
+        rx = radius / static_cast<double>(aspect);
+    if (drawStyle_ == kInsideSolid) {
+        const double half = penWidthTwips() / 2.0;
+        rx = std::max(0.0, rx - half);
+        ry = std::max(0.0, ry - half);
+    }
+    const QRectF rect(x - rx, y - ry, 2 * rx, 2 * ry);
+    const QPointF centre(x, y);
+
+    QPainter& p = painter();
+    preparePen(p, colour);
+    const QBrush fill(toQColor(fillColour_), brushStyleFor(fillStyle_));
+    const double from = std::fabs(static_cast<double>(start));
+    const double to = std::fabs(static_cast<double>(end));
+    if (from == to) {
+        p.setBrush(fill);
+        p.drawEllipse(rect);
+    } else {
+        const double startDegrees = parameterAngleDegrees(from, rx, ry);
+        double sweep = parameterAngleDegrees(to, rx, ry) - startDegrees;
+        while (sweep <= 0)
+            sweep += 360;
+        const bool pie = start < 0 && end < 0;
+        QPainterPath path;
+        if (start < 0) {
+            path.moveTo(centre);
+            path.arcTo(rect, startDegrees, 0);
+        } else {
+            path.arcMoveTo(rect, startDegrees);
+        }
+        path.arcTo(rect, startDegrees, sweep);
+        if (end < 0)
+            path.lineTo(centre);
+        if (pie)
+            path.closeSubpath();
+        p.setBrush(pie ? fill : QBrush());
+        p.drawPath(path);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+} // namespace pavo

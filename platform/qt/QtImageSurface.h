@@ -1,0 +1,167 @@
+#pragma once
+
+#include "../Surface.h"
+#include "QtFontState.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QPainter;
+
+namespace pavo {
+
+class ScreenService;
+
+// A preview page: a surface that draws into an image at the screen's twips
+// per pixel and device pixel ratio, so that the page is as large on screen
+// as the twips say and text stays sharp on HiDPI screens.
+//
+// Coordinates are twips from the top left of the image; one screen pixel is
+// `twipsPerPixel` twips (15 at 96 DPI) and holds devicePixelRatio x
+// devicePixelRatio image pixels. The scale size is the page's usable size
+// as the renderer sets it; drawing is not stretched to it.
+//
+// Drawing is persistent: the image keeps everything drawn until clear(). A
+// change of size keeps what was drawn at the top left and fills the new
+// parts with the background colour. image() gives the finished picture.
+//
+// Text is measured and laid out with the unhinted metrics of QtFontState, so
+// that a text drawn here ends where textWidth() says, at every zoom.
+//
+// Lines and shapes:
+// - draw width: screen pixels (at least 1), so a line is as thick as it was
+//   on the screens the job was made for;
+// - draw style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot (dashes
+//   only at width 1, wider lines are solid), 5 invisible, 6 inside solid
+//   (the outline lies inside the box or circle);
+// - draw mode 1..16, the binary raster operations, through the
+//   QPainter::RasterOp_* composition modes: 1 black (clear destination),
+//   2 not merge pen, 3 mask not pen, 4 not copy pen, 5 mask pen not,
+//   6 invert, 7 xor pen, 8 not mask pen, 9 mask pen, 10 not xor pen,
+//   11 no operation (nothing is drawn), 12 merge not pen, 13 copy pen,
+//   14 merge pen not, 15 merge pen, 16 white (set destination). Text and
+//   pictures are always copied.
+// - fill style 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines,
+//   4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross; the
+//   patterns are 8 image pixels wide whatever the zoom, as on screen.
+// A style, mode or width outside its range draws as the normal value
+// (solid, copy pen, transparent fill, width 1) rather than failing a page.
+//
+// Colours are 0x00BBGGRR or system colours, resolved through the
+// application's palette; an illegal colour throws SurfaceError.
+// Pictures must come from QtPictureLoader (QtPicture); others throw.
+class QtImageSurface final : public Surface {
+public:
+    explicit QtImageSurface(float twipsPerPixel = 15.0f, double devicePixelRatio = 1.0);
+    // At the twips per pixel and device pixel ratio of the screen.
+    explicit QtImageSurface(const ScreenService& screen);
+    ~QtImageSurface() override;
+
+    QtImageSurface(const QtImageSurface&) = delete;
+    QtImageSurface& operator=(const QtImageSurface&) = delete;
+
+    // The page as drawn so far: ceil(width / twipsPerPixel x ratio) by
+    // ceil(height / twipsPerPixel x ratio) pixels, with the device pixel
+    // ratio set. The reference stays valid until the next drawing call.
+    const QImage& image();
+    float twipsPerPixel() const { return twipsPerPixel_; }
+    double devicePixelRatio() const { return devicePixelRatio_; }
+
+    float currentX() const override { return x_; }
+    float currentY() const override { return y_; }
+    void setCurrentX(float x) override { x_ = x; }
+    void setCurrentY(float y) override { y_ = y; }
+
+    float scaleWidth() const override { return scaleWidth_; }
+    float scaleHeight() const override { return scaleHeight_; }
+    float width() const override { return width_; }
+    float height() const override { return height_; }
+    void setScaleSize(float scaleWidth, float scaleHeight) override;
+    void setSize(float width, float height) override;
+
+    QString fontName() const override { return font_.name(); }
+    float fontSize() const override { return font_.size(); }
+    bool fontBold() const override { return font_.bold(); }
+    bool fontItalic() const override { return font_.italic(); }
+    bool fontUnderline() const override { return font_.underline(); }
+    bool fontStrikethru() const override { return font_.strikethru(); }
+    bool fontTransparent() const override { return font_.transparent(); }
+    void setFontName(const QString& name) override;
+    void setFontSize(float points) override;
+    void setFontBold(bool on) override;
+    void setFontItalic(bool on) override;
+    void setFontUnderline(bool on) override;
+    void setFontStrikethru(bool on) override;
+    void setFontTransparent(bool on) override { font_.setTransparent(on); }
+
+    int32_t foreColor() const override { return foreColor_; }
+    void setForeColor(int32_t colour) override;
+    int32_t backColor() const override { return backColor_; }
+    void setBackColor(int32_t colour) override;
+
+    void print(const QString& text) override;
+    void newLine() override;
+    float textWidth(const QString& text) const override { return font_.width(text); }
+    float textHeight(const QString& text) const override { return font_.height(text); }
+    void clear() override;
+
+    void paintPicture(const Picture& picture, float x, float y) override;
+    void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
+
+    void setDrawWidth(int width) override;
+    void setDrawStyle(int style) override;
+    void setDrawMode(int mode) override;
+    void setFillStyle(int style) override;
+    void setFillColor(int32_t colour) override;
+    int drawWidth() const { return drawWidth_; }
+    int drawStyle() const { return drawStyle_; }
+    int drawMode() const { return drawMode_; }
+    int fillStyle() const { return fillStyle_; }
+    int32_t fillColor() const { return fillColour_; }
+
+    void line(float x1, float y1, float x2, float y2, int32_t colour) override;
+    void box(float x1, float y1, float x2, float y2, int32_t colour) override;
+    void circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect) override;
+
+private:
+    QSize pixelSize() const;
+    // The image at the current size with everything drawn so far, and a
+    // painter on it in twips.
+    QPainter& painter();
+    void endPainting();
+    void fontChanged() { ++fontGeneration_; }
+    // Draw mode and outline pen of a shape in `colour`.
+    void preparePen(QPainter& p, int32_t colour) const;
+    float penWidthTwips() const;
+
+    float twipsPerPixel_;
+    double devicePixelRatio_;
+
+    float x_ = 0;
+    float y_ = 0;
+    float scaleWidth_ = 0;
+    float scaleHeight_ = 0;
+    float width_ = 0;
+    float height_ = 0;
+
+    QtFontState font_;
+    int32_t foreColor_ = 0;
+    int32_t backColor_ = 0xFFFFFF;
+
+    int drawWidth_ = 1;
+    int drawStyle_ = 0;
+    int drawMode_ = 13;
+    int fillStyle_ = 1;
+    int32_t fillColour_ = 0;
+
+    QImage image_;
+    // Cleared since the last drawing: the image only needs the background.
+    bool blank_ = true;
+    std::unique_ptr<QPainter> painter_;
+    // What the painter has been given, so that unchanged state is not set again.
+    unsigned fontGeneration_ = 1;
+    unsigned painterFontGeneration_ = 0;
+};
+
+} // namespace pavo

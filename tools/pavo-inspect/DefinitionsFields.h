@@ -1,0 +1,13 @@
+#pragma once
+
+#include "InspectFields.h"
+
+#include "../../control/recording/DefinitionsRecord.h"
+
+namespace pavo::inspect {
+
+// The six fields of the definitions record by name, in file order; the
+// arrays as lists of their elements.
+Fields definitionsFields(const DefinitionsRecord& record);
+
+} // namespace pavo::inspect
