@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -74,6 +75,14 @@ void RecordTextJob(benchmark::State& state)
         for (int i = 0; i < kItemsPerJob; ++i)
             control.printText(texts[static_cast<std::size_t>(i) % texts.size()],
                               i % 2 == 0 ? Pavo::A1_StayWhereYouAre : Pavo::A2_JumpToNextLine);
+        state.PauseTiming();
+        const bool whole = QFileInfo(dir.filePath(QStringLiteral("pavo.rpt"))).size() ==
+                           static_cast<qint64>(kItemsPerJob) * static_cast<qint64>(pavo::PrintItemRecord::kFileSize);
+        state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("the job item file does not hold every item");
+            return;
+        }
     }
     state.counters["items/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kItemsPerJob, benchmark::Counter::kIsRate);
@@ -117,7 +126,9 @@ void MeasureAndWriteFloor(benchmark::State& state)
 }
 
 // On a shared machine the fastest of several repetitions is the steadiest
-// figure: run with --benchmark_repetitions=N to get "min" beside the mean.
+// figure. Compare the two with
+//   --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true
+// so that both meet the same load; "min" is reported beside the mean.
 double fastest(const std::vector<double>& values)
 {
     return *std::min_element(values.begin(), values.end());

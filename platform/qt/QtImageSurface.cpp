@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +124,32 @@ double parameterAngleDegrees(double radians, double rx, double ry)
     return std::atan2(rx * std::sin(radians), ry * std::cos(radians)) * 180.0 / std::numbers::pi;
 }
 
+// A device of 1440 dots per inch, where one unit is one twip: texts are
+// shaped on it, as QtFontState measures them.
+const QPaintDevice* twipDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / kMetresPerInch));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
 } // namespace
+
+struct QtImageSurface::ShapedText {
+    ShapedText(unsigned generation, const QString& s, const QFont& font)
+        : fontGeneration(generation), text(s), layout(s, font, twipDevice())
+    {
+    }
+    unsigned fontGeneration;
+    QString text;
+    QTextLayout layout;
+    float width = 0;
+};
 
 QtImageSurface::QtImageSurface(float twipsPerPixel, double devicePixelRatio)
     : twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15.0f),
@@ -272,19 +298,60 @@ void QtImageSurface::setBackColor(int32_t colour)
     backColor_ = colour;
 }
 
+const QtImageSurface::ShapedText& QtImageSurface::shaped(const QString& text) const
+{
+    for (const auto& kept : shaped_) {
+        if (kept && kept->fontGeneration == fontGeneration_ && kept->text == text)
+            return *kept;
+    }
+    auto& slot = shaped_[nextShaped_];
+    nextShaped_ = (nextShaped_ + 1) % kShapedKept;
+    slot = std::make_unique<ShapedText>(fontGeneration_, text, font_.font());
+    QTextLayout& layout = slot->layout;
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The same advance QtFontState (and so the recording) measures.
+    slot->width = line.isValid() ? static_cast<float>(line.horizontalAdvance()) : 0.0f;
+    return *slot;
+}
+
+float QtImageSurface::textWidth(const QString& text) const
+{
+    // Several lines: the widest, as QtFontState measures it.
+    if (text.contains(QLatin1Char('\n')))
+        return font_.width(text);
+    return shaped(text).width;
+}
+
 void QtImageSurface::print(const QString& text)
 {
-    const float width = font_.width(text);
-    if (!text.isEmpty()) {
-        QPainter& p = painter();
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        if (!font_.transparent())
-            p.fillRect(QRectF(x_, y_, width, font_.height(text)), toQColor(backColor_));
+    if (text.isEmpty())
+        return;
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    const ShapedText* one = oneLine ? &shaped(text) : nullptr;
+    const float width = one ? one->width : font_.width(text);
+
+    QPainter& p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!font_.transparent())
+        p.fillRect(QRectF(x_, y_, width, font_.height(text)), toQColor(backColor_));
+    p.setPen(toQColor(foreColor_));
+    if (one) {
+        // The baseline stands one ascent of the font below the top of the
+        // cell, also where a fallback font makes the line taller.
+        const QTextLine line = one->layout.lineAt(0);
+        line.draw(&p, QPointF(x_, y_ + font_.ascent() - static_cast<float>(line.ascent())));
+    } else {
         if (painterFontGeneration_ != fontGeneration_) {
             p.setFont(font_.font());
             painterFontGeneration_ = fontGeneration_;
         }
-        p.setPen(toQColor(foreColor_));
         p.drawText(QPointF(x_, y_ + font_.ascent()), text);
     }
     x_ += width;

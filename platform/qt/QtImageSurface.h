@@ -5,9 +5,11 @@
 
 #include <QImage>
 
+#include <array>
 #include <memory>
 
 class QPainter;
+class QTextLayout;
 
 namespace pavo {
 
@@ -102,7 +104,7 @@ public:
 
     void print(const QString& text) override;
     void newLine() override;
-    float textWidth(const QString& text) const override { return font_.width(text); }
+    float textWidth(const QString& text) const override;
     float textHeight(const QString& text) const override { return font_.height(text); }
     void clear() override;
 
@@ -131,6 +133,11 @@ private:
     QPainter& painter();
     void endPainting();
     void fontChanged() { ++fontGeneration_; }
+    // A one-line text shaped in the current font, measured and ready to
+    // draw; the last few are kept, so that measuring a text and then
+    // printing it shapes it once.
+    struct ShapedText;
+    const ShapedText& shaped(const QString& text) const;
     // Draw mode and outline pen of a shape in `colour`.
     void preparePen(QPainter& p, int32_t colour) const;
     float penWidthTwips() const;
@@ -162,6 +169,10 @@ private:
     // What the painter has been given, so that unchanged state is not set again.
     unsigned fontGeneration_ = 1;
     unsigned painterFontGeneration_ = 0;
+
+    static constexpr std::size_t kShapedKept = 4;
+    mutable std::array<std::unique_ptr<ShapedText>, kShapedKept> shaped_;
+    mutable std::size_t nextShaped_ = 0;
 };
 
 } // namespace pavo

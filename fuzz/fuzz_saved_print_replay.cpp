@@ -1,0 +1,117 @@
+// Feeds arbitrary bytes to ReadPrint as a saved print file, replayed into a
+// fresh job of a fresh control, which saves what it recorded when it goes.
+// That saved file is then replayed into a second control: everything the
+// writer writes must read back without a failure or a message.
+//
+// The controls work in a temporary directory of their own, on the offscreen
+// platform, with message boxes that only count and no printer. A picture
+// named by a fuzzed line loads only from inside that directory: any other
+// path fails as a missing file.
+
+#include "../tests/support/FixedPrinters.h"
+#include "../tests/support/ScriptedMessages.h"
+
+#include "../control/shell/ControlServices.h"
+#include "../platform/qt/QtPictureLoader.h"
+
+#include <PavoPP1LTR/PavoPP1LTR.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* workDir = nullptr;
+
+class PicturesInWorkDir final : public pavo::PictureLoader {
+public:
+    std::unique_ptr<pavo::Picture> load(const QString& path) const override
+    {
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (real.isEmpty() || !real.startsWith(QDir(workDir->path()).canonicalPath() + QLatin1Char('/')))
+            throw pavo::PictureError(pavo::PictureError::Reason::Missing, "outside the fuzzer's directory");
+        return loader_.load(path);
+    }
+
+private:
+    pavo::QtPictureLoader loader_;
+};
+
+struct Control {
+    std::unique_ptr<PavoPP1LTR> control;
+    pavo::test::ScriptedMessages* messages = nullptr;
+};
+
+Control startedControl()
+{
+    auto services = std::make_unique<pavo::ControlServices>();
+    auto messages = std::make_unique<pavo::test::ScriptedMessages>();
+    Control made;
+    made.messages = messages.get();
+    services->messages = std::move(messages);
+    services->printers = std::make_unique<pavo::test::FixedPrinters>();
+    services->screen = std::make_unique<pavo::FixedScreen>(640, 480);
+    services->pictures = std::make_unique<PicturesInWorkDir>();
+    made.control = std::make_unique<PavoPP1LTR>(std::move(services));
+    made.control->StartPavoPrintPreview();
+    return made;
+}
+
+// Replays `input` into a job that saves to `output`, then tears the control
+// down so that the file is written; counts the beeps and messages it gave.
+void replayAndSave(const QString& input, const QString& output, int& beeps, std::size_t& messages)
+{
+    Control c = startedControl();
+    bool cancel = false;
+    c.control->SavePrint(output, cancel);
+    if (cancel)
+        std::abort();
+    c.control->ReadPrint(input);
+    c.control->printLastPage();
+    beeps = c.messages->beeps;
+    messages = c.messages->shown.size();
+    c.control.reset();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_saved_print_replay";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    workDir = new QTemporaryDir();
+    if (!workDir->isValid() || !QDir::setCurrent(workDir->path()))
+        std::abort();
+    QFile::copy(QStringLiteral(PAVO_FIXTURES_DIR "/savedprint/pavo-seed.png"), QStringLiteral("pavo-seed.png"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        QFile input(QStringLiteral("input.saved"));
+        if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            input.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
+            std::abort();
+    }
+    int beeps = 0;
+    std::size_t messages = 0;
+    replayAndSave(QStringLiteral("input.saved"), QStringLiteral("first.saved"), beeps, messages);
+    replayAndSave(QStringLiteral("first.saved"), QStringLiteral("second.saved"), beeps, messages);
+    if (beeps != 0 || messages != 0) {
+        std::fprintf(stderr, "a saved print file did not read back: %d beeps, %zu messages\n", beeps, messages);
+        std::abort();
+    }
+    return 0;
+}
