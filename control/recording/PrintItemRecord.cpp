@@ -1,7 +1,6 @@
 #include "PrintItemRecord.h"
 
 #include "LittleEndian.h"
-#include "Windows1252.h"
 
 #include <cassert>
 
@@ -71,14 +70,26 @@ PrintItemRecord PrintItemRecord::decode(const Bytes& bytes)
     return r;
 }
 
+namespace {
+
+// The same as fixedField, filled in place: the field keeps its buffer, so
+// recording an item allocates nothing here.
+void fillField(std::string& field, const std::string& bytes, std::size_t width)
+{
+    field.assign(bytes, 0, width);
+    field.resize(width, ' ');
+}
+
+} // namespace
+
 void PrintItemRecord::setFontName(const std::string& windows1252)
 {
-    fontName = fixedField(windows1252, kFontNameLength);
+    fillField(fontName, windows1252, kFontNameLength);
 }
 
 void PrintItemRecord::setItemText(const std::string& windows1252)
 {
-    itemText = fixedField(windows1252, kItemTextLength);
+    fillField(itemText, windows1252, kItemTextLength);
 }
 
 } // namespace pavo

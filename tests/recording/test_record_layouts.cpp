@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,8 @@ struct Bytes {
     std::vector<unsigned char> b;
     template <typename T> Bytes& le(T v)
     {
-        unsigned char raw[sizeof(T)];
-        std::memcpy(raw, &v, sizeof(T)); // this machine is little-endian
-        b.insert(b.end(), raw, raw + sizeof(T));
+        const auto raw = std::bit_cast<std::array<unsigned char, sizeof(T)>>(v); // this machine is little-endian
+        b.insert(b.end(), raw.begin(), raw.end());
         return *this;
     }
     Bytes& text(const std::string& s, std::size_t width)
