@@ -81,16 +81,29 @@ void replayAndSave(const QString& input, const QString& output, int& beeps, std:
     c.control.reset();
 }
 
+// Qt's warnings about the fuzzed input ("Broken filename passed to
+// function" for a path with a NUL in it) would fill the fuzzer's log.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtMessages);
     static int argc = 1;
     static char name[] = "fuzz_saved_print_replay";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    workDir = new QTemporaryDir();
+    // Removed when the fuzzer exits.
+    static QTemporaryDir dir;
+    workDir = &dir;
     if (!workDir->isValid() || !QDir::setCurrent(workDir->path()))
         std::abort();
     QFile::copy(QStringLiteral(PAVO_FIXTURES_DIR "/savedprint/pavo-seed.png"), QStringLiteral("pavo-seed.png"));

@@ -64,6 +64,8 @@ void PavoPP1LTR::StartPavoPrintPreview()
     canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
     canvas.clear();
     canvas.setCurrentY(c.geometry.pageTopY);
+    // A job is saved only when SavePrint names the file after the start.
+    c.savedPrint.close();
 
     c.versionText = QStringLiteral("%1.%2.%3").arg(PAVO_VERSION_MAJOR).arg(PAVO_VERSION_MINOR).arg(PAVO_VERSION_PATCH);
 }

@@ -1,0 +1,217 @@
+// SavePrint, ReadPrint and the saved print file written at teardown, through
+// the control, on the deterministic surface.
+
+#include "../support/ControlFixture.h"
+
+#include <QTemporaryDir>
+
+namespace pavo::test {
+namespace {
+
+using SavedPrint = ControlFixture;
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+std::string trimmedText(const PrintItemRecord& r)
+{
+    return r.itemText.substr(0, r.itemText.find_last_not_of(' ') + 1);
+}
+
+bool hasText(const std::vector<PrintItemRecord>& records, const std::string& text)
+{
+    return std::any_of(records.begin(), records.end(), [&](const PrintItemRecord& r) { return trimmedText(r) == text; });
+}
+
+// A second control on its own scripted services, for tests of two controls.
+struct OtherControl {
+    std::unique_ptr<PavoPP1LTR> control;
+    ScriptedMessages* messages = nullptr;
+
+    OtherControl()
+    {
+        auto services = std::make_unique<ControlServices>();
+        auto scripted = std::make_unique<ScriptedMessages>();
+        messages = scripted.get();
+        services->messages = std::move(scripted);
+        services->container = std::make_unique<InMemoryPropertyBag>();
+        services->screen = std::make_unique<FixedScreen>(640, 480);
+        services->printers = std::make_unique<FixedPrinters>();
+        services->makePageCanvas = [] { return std::make_unique<TestSurface>(); };
+        control = std::make_unique<PavoPP1LTR>(std::move(services));
+    }
+};
+
+TEST_F(SavedPrint, WhileArmedPageEndsPrintNoPageNumberAndTeardownWritesTheItems)
+{
+    PavoPP1LTR& c = started();
+    bool cancel = true;
+    c.SavePrint(QStringLiteral("job.saved"), cancel);
+    EXPECT_FALSE(cancel);
+    ASSERT_TRUE(QFile::exists(path("job.saved")));
+    EXPECT_EQ(fileBytes("job.saved").size(), 0) << "created empty at once";
+
+    c.PrintingLineAbovePagenumber(QStringLiteral("="));
+    c.setTfPrintFooter1(true);
+    c.Footer1Right(Pavo::N1_RightFooterOfPagenumberLine, QStringLiteral("Footer"), QStringLiteral("Arial"), 10, false,
+                   false, false, 0);
+    c.printText(QStringLiteral("first"), Pavo::A2_JumpToNextLine);
+    c.printPage();
+    c.printText(QStringLiteral("second"), Pavo::A1_StayWhereYouAre);
+    c.printLastPage();
+
+    const auto recorded = records();
+    EXPECT_FALSE(hasText(recorded, "-1-"));
+    EXPECT_FALSE(std::any_of(recorded.begin(), recorded.end(), [](const PrintItemRecord& r) { return r.kind == 13; }));
+    EXPECT_TRUE(hasText(recorded, "Footer")) << "footers still print";
+
+    control.reset();
+    const QStringList saved = QString::fromLatin1(fileBytes("job.saved")).split(kLineBreak, Qt::SkipEmptyParts);
+    QStringList items;
+    for (const QString& line : saved) {
+        if (line.startsWith(QLatin1String("1 ")) || line.startsWith(QLatin1String("2 ")))
+            items << line;
+    }
+    EXPECT_EQ(items, (QStringList{"2 first", "1 second"}));
+}
+
+TEST_F(SavedPrint, ABlankNameTurnsSavingOffAndNothingIsWrittenAtTeardown)
+{
+    PavoPP1LTR& c = started();
+    bool cancel = true;
+    c.SavePrint(QStringLiteral("job.saved"), cancel);
+    c.SavePrint(QStringLiteral("   "), cancel);
+    EXPECT_FALSE(cancel);
+    c.printText(QStringLiteral("text"), Pavo::A1_StayWhereYouAre);
+    c.printLastPage();
+    EXPECT_TRUE(hasText(records(), "-1-")) << "page numbers print again";
+    EXPECT_TRUE(messages->shown.empty());
+    control.reset();
+    EXPECT_EQ(fileBytes("job.saved").size(), 0);
+}
+
+TEST_F(SavedPrint, AJobStartTurnsSavingOff)
+{
+    PavoPP1LTR& c = make();
+    bool cancel = true;
+    c.SavePrint(QStringLiteral("early.saved"), cancel);
+    c.StartPavoPrintPreview();
+    c.printText(QStringLiteral("text"), Pavo::A1_StayWhereYouAre);
+    c.printLastPage();
+    EXPECT_TRUE(hasText(records(), "-1-")) << "page numbers print again";
+    control.reset();
+    EXPECT_EQ(fileBytes("early.saved").size(), 0);
+}
+
+TEST_F(SavedPrint, AFileThatCannotBeCreatedIsReportedAndCancels)
+{
+    PavoPP1LTR& c = started();
+    const QString name = path("no such folder/job.saved");
+    bool cancel = false;
+    c.SavePrint(name, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(messages->beeps, 1);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text,
+              QStringList({"the file name that you want to save", name, "cannot be open For Output.",
+                           "please start printing again in order to close it.", "please send this error message to",
+                           "the developer of your software."})
+                  .join(kLineBreak));
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Warning);
+    // not armed: a page end prints its number (the job's counts started
+    // again, as the Close button leaves them)
+    c.printText(QStringLiteral("text"), Pavo::A1_StayWhereYouAre);
+    c.printLastPage();
+    const auto recorded = records();
+    EXPECT_EQ(trimmedText(recorded.at(0)), "text");
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const PrintItemRecord& r) { return r.footerMark == -1; }));
+}
+
+TEST_F(SavedPrint, AFileAnotherControlSavesToOrAJobFileIsAlreadyOpenAndKeepsItsContent)
+{
+    PavoPP1LTR& c = started();
+    bool cancel = false;
+    c.SavePrint(QStringLiteral("shared.saved"), cancel);
+    c.printText(QStringLiteral("kept"), Pavo::A1_StayWhereYouAre);
+
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(QDir::setCurrent(otherDir.path()));
+    OtherControl other;
+    other.control->StartPavoPrintPreview();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    other.control->SavePrint(path("shared.saved"), cancel);
+    EXPECT_TRUE(cancel);
+    ASSERT_EQ(other.messages->shown.size(), 1u);
+    EXPECT_EQ(other.messages->shown[0].text.split(kLineBreak).at(2), QStringLiteral("is already open."));
+
+    c.SavePrint(QStringLiteral("pavo.rpt"), cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(messages->shown.at(0).text.split(kLineBreak).at(2), QStringLiteral("is already open."));
+    EXPECT_EQ(fileBytes("pavo.rpt").size(), 263) << "the job file was not emptied";
+
+    other.control.reset();
+    control.reset();
+    EXPECT_EQ(fileBytes("shared.saved").size(), 0) << "this control's saving was cancelled by its second call";
+}
+
+TEST_F(SavedPrint, TwoControlsInOneProcessDoNotCloseEachOthersFiles)
+{
+    PavoPP1LTR& first = started();
+    bool cancel = false;
+    first.SavePrint(QStringLiteral("first.saved"), cancel);
+    first.printText(QStringLiteral("one"), Pavo::A1_StayWhereYouAre);
+
+    QTemporaryDir otherDir;
+    ASSERT_TRUE(QDir::setCurrent(otherDir.path()));
+    OtherControl second;
+    second.control->StartPavoPrintPreview();
+    second.control->SavePrint(QStringLiteral("second.saved"), cancel);
+    second.control->printText(QStringLiteral("two"), Pavo::A1_StayWhereYouAre);
+
+    control.reset();
+    EXPECT_TRUE(QString::fromLatin1(fileBytes("first.saved")).contains(QLatin1String("\r\n1 one\r\n")));
+
+    // the second control still records into its own files and saves them
+    second.control->printText(QStringLiteral("three"), Pavo::A1_StayWhereYouAre);
+    second.control.reset();
+    QFile saved(otherDir.filePath(QStringLiteral("second.saved")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(saved.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("\r\n1 two\r\n")));
+    EXPECT_TRUE(text.contains(QLatin1String("\r\n1 three\r\n")));
+    QDir::setCurrent(dir.path());
+}
+
+TEST_F(SavedPrint, ReadingAFileThatDoesNotExistShowsTheMessage)
+{
+    PavoPP1LTR& c = started();
+    c.ReadPrint(QStringLiteral("missing.saved"));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text,
+              QStringList({"you defined a file for printing data", "but the file does not exist",
+                           "or cannot be opened because of some reasons.", "the name of the file is missing.saved",
+                           "Please check your file name and path if it is Ok."})
+                  .join(kLineBreak));
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Warning);
+    c.ReadPrint(dir.path());
+    EXPECT_EQ(messages->shown.size(), 2u) << "a folder cannot be read either";
+    EXPECT_EQ(messages->beeps, 0);
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(SavedPrint, ALineTheControlRefusesEndsTheReplayWithABeepAndKeepsWhatCameBefore)
+{
+    PavoPP1LTR& c = started();
+    QFile file(path("bad.saved"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1 before\r\n240\r\n1 after\r\n");
+    file.close();
+    c.ReadPrint(QStringLiteral("bad.saved"));
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_TRUE(messages->shown.empty());
+    const auto recorded = records();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(trimmedText(recorded[0]), "before");
+}
+
+} // namespace
+} // namespace pavo::test
