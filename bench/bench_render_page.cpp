@@ -2,12 +2,16 @@
 // items drawn straight onto the same image with QPainter. Also the memory a
 // whole job of 32767 records costs when every page is rendered in turn.
 //
-//   bench_render_page                        timings (zoom 100 % and 200 %)
+//   bench_render_page                             everything
+//   bench_render_page --benchmark_filter=Against  the ratios alone
 //   bench_render_page --benchmark_filter=Memory   the memory run alone
 //
-// Ratio to aim for: render / floor at most 1.25 at both zooms. The memory run
-// reports the growth of the resident set over what the process used before
-// the job (goal: at most 10 MiB).
+// Arguments of the timings: zoom in percent, and 1 for transparent texts (0:
+// opaque, as the page canvas records texts now, so that every text cell is
+// first filled with the background). Ratio to aim for: render / floor at
+// most 1.25 at both zooms; BM_RenderAgainstFloor times the two in turn and
+// reports the ratio. The memory run reports the growth of the resident set
+// over what the process used before the job (goal: at most 10 MiB).
 
 #include "../control/recording/JobFiles.h"
 #include "../control/recording/JobState.h"
@@ -29,6 +33,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -45,7 +50,7 @@ constexpr int kItemsPerLine = 5;
 // One ledger line: date, text, debit and credit placed by the host against
 // their column's right edge, and the balance against the right margin.
 void appendLedgerLine(std::vector<PrintItemRecord>& records, QtPageCanvas& measure, int16_t page, int line,
-                      float y)
+                      float y, bool transparent)
 {
     const auto text = [&](float x, const QString& s, int16_t kind, int16_t alignH) {
         PrintItemRecord r;
@@ -57,6 +62,7 @@ void appendLedgerLine(std::vector<PrintItemRecord>& records, QtPageCanvas& measu
         r.alignH = alignH;
         r.pageNo = page;
         r.noCenter = alignH != 0 ? 1 : 0;
+        r.fontTransparent = transparent;
         r.setItemText(toWindows1252(s));
         records.push_back(r);
     };
@@ -88,8 +94,9 @@ void appendPageNumber(std::vector<PrintItemRecord>& records, int16_t page)
 }
 
 // A job of ledger pages written into `files`: `linesPerPage` lines a page,
-// until `recordCount` records are written. Fills the page index.
-void writeLedgerJob(JobFiles& files, JobState& job, int linesPerPage, RecordNumber recordCount)
+// until `recordCount` records are written. Fills the page index. Texts are
+// opaque, as the page canvas records them, unless `transparent`.
+void writeLedgerJob(JobFiles& files, JobState& job, int linesPerPage, RecordNumber recordCount, bool transparent)
 {
     QtPageCanvas measure;
     measure.setFontName(QStringLiteral("Arial"));
@@ -103,7 +110,7 @@ void writeLedgerJob(JobFiles& files, JobState& job, int linesPerPage, RecordNumb
     while (job.recordCount < recordCount) {
         page.clear();
         for (int i = 0; i < linesPerPage; ++i, ++line)
-            appendLedgerLine(page, measure, pageNo, line, kTop + static_cast<float>(i) * lineHeight);
+            appendLedgerLine(page, measure, pageNo, line, kTop + static_cast<float>(i) * lineHeight, transparent);
         appendPageNumber(page, pageNo);
         for (const PrintItemRecord& r : page) {
             if (job.recordCount == recordCount)
@@ -127,10 +134,10 @@ struct RenderSetup {
     QtImageSurface page{15.0f, 1.0};
     std::unique_ptr<PageRenderer> renderer;
 
-    RenderSetup(int linesPerPage, RecordNumber records)
+    RenderSetup(int linesPerPage, RecordNumber records, bool transparent = false)
     {
         files.open(dir.path(), PageGeometry::kJobStartDefaultMarginsCm);
-        writeLedgerJob(files, job, linesPerPage, records);
+        writeLedgerJob(files, job, linesPerPage, records, transparent);
         job.firstPageNumber = 1;
         geometry.leftMargin = kLeft;
         geometry.rightMargin = kRight;
@@ -232,9 +239,45 @@ private:
 
 constexpr int kDenseLines = 66;   // 5 items a line and the page number: 331 items
 
+// The floor: the renderer's texts, drawn straight onto an image like the
+// page's with QPainter, the font set for every item.
+class Floor {
+public:
+    explicit Floor(RenderSetup& setup)
+    {
+        NotingSurface noting(setup.page);
+        PageRenderer renderer(noting, setup.files, setup.job, setup.geometry, setup.view, setup.pictures);
+        renderer.render();
+        items_ = noting.items;
+        image_ = setup.page.image().copy();
+        scale_ = 1.0 / setup.page.twipsPerPixel();
+    }
+
+    void draw()
+    {
+        image_.fill(Qt::white);
+        QPainter p(&image_);
+        p.scale(scale_, scale_);
+        for (const PrintedItem& item : items_) {
+            p.setFont(item.font);
+            p.setPen(item.colour);
+            p.drawText(item.baseline, item.text);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image_.constBits());
+    }
+
+    std::size_t items() const { return items_.size(); }
+
+private:
+    std::vector<PrintedItem> items_;
+    QImage image_;
+    double scale_ = 1;
+};
+
 void BM_RenderDensePage(benchmark::State& state)
 {
-    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1);
+    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
     setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state) {
         setup.renderer->render();
@@ -245,31 +288,44 @@ void BM_RenderDensePage(benchmark::State& state)
 
 void BM_FloorDensePage(benchmark::State& state)
 {
-    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1);
+    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
     setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
-    NotingSurface noting(setup.page);
-    PageRenderer renderer(noting, setup.files, setup.job, setup.geometry, setup.view, setup.pictures);
-    renderer.render();
-    const std::vector<PrintedItem> items = noting.items;
-
-    QImage image = setup.page.image().copy();
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.scale(1.0 / setup.page.twipsPerPixel(), 1.0 / setup.page.twipsPerPixel());
-        for (const PrintedItem& item : items) {
-            p.setFont(item.font);
-            p.setPen(item.colour);
-            p.drawText(item.baseline, item.text);
-        }
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["items"] = static_cast<double>(items.size());
+    Floor floor(setup);
+    for (auto _ : state)
+        floor.draw();
+    state.counters["items"] = static_cast<double>(floor.items());
 }
 
-BENCHMARK(BM_RenderDensePage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorDensePage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// The two in turn, so that both see the same machine: the ratio is the
+// figure to judge.
+void BM_RenderAgainstFloor(benchmark::State& state)
+{
+    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
+    setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    Floor floor(setup);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration render{};
+    Clock::duration straight{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        setup.renderer->render();
+        benchmark::DoNotOptimize(setup.page.image().constBits());
+        const auto t1 = Clock::now();
+        floor.draw();
+        const auto t2 = Clock::now();
+        render += t1 - t0;
+        straight += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["render_ms"] = std::chrono::duration<double, std::milli>(render).count() / n;
+    state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(straight).count() / n;
+    state.counters["ratio"] = std::chrono::duration<double>(render).count() /
+                              std::chrono::duration<double>(straight).count();
+}
+
+BENCHMARK(BM_RenderDensePage)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorDensePage)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAgainstFloor)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Resident set size of this process, bytes.
 double residentBytes()
@@ -285,23 +341,33 @@ void BM_MemoryWholeLargestJob(benchmark::State& state)
 {
     // 56 lines of 5 items and a page number: 281 records a page, 117 pages.
     constexpr int kLinesPerPage = 56;
+    constexpr double kMiB = 1024.0 * 1024.0;
     for (auto _ : state) {
         state.PauseTiming();
-        const double before = residentBytes();
-        double peak = before;
+        const double beforeJob = residentBytes();
+        double peak = beforeJob;
         {
             RenderSetup setup(kLinesPerPage, kMaxRecords);
+            const double beforeFirstPage = residentBytes();
+            double afterTenthPage = 0;
             state.ResumeTiming();
             for (int p = 1; p <= setup.job.pagesFinished; ++p) {
                 setup.view.currentPage = p;
                 setup.renderer->render();
                 benchmark::DoNotOptimize(setup.page.image().constBits());
                 peak = std::max(peak, residentBytes());
+                if (p == 10)
+                    afterTenthPage = residentBytes();
             }
             state.PauseTiming();
             state.counters["pages"] = setup.job.pagesFinished;
+            // What the job's pages cost on top of the job's files being open.
+            state.counters["render_growth_MiB"] = (peak - beforeFirstPage) / kMiB;
+            // Pages 11 to the last may not keep adding.
+            state.counters["growth_after_page_10_MiB"] = (residentBytes() - afterTenthPage) / kMiB;
         }
-        state.counters["growth_MiB"] = (peak - before) / (1024.0 * 1024.0);
+        // The goal: at most 10 MiB over what the process used before the job.
+        state.counters["growth_MiB"] = (peak - beforeJob) / kMiB;
         state.ResumeTiming();
     }
 }

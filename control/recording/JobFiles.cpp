@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace pavo {
 
 namespace {
@@ -100,10 +105,26 @@ PrintItemRecord JobFiles::read(RecordNumber n)
 {
     requireOpen(items_);
     PrintItemRecord::Bytes bytes{};
-    const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
-    if (n >= 1 && offset < items_.size()) {
-        if (!items_.seek(offset) || items_.read(reinterpret_cast<char*>(bytes.data()), bytes.size()) < 0)
-            fail(PavoError::DeviceIoError, QStringLiteral("Cannot read record %1 of the job item file").arg(n), items_);
+    if (n < 1)
+        return PrintItemRecord::decode(bytes);
+    // One positioned read a record: a page is drawn from hundreds of them,
+    // and asking the file's length and seeking first tripled the calls.
+    // What lies past the end of the file reads as zeros.
+    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(PrintItemRecord::kFileSize);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::pread(items_.handle(), bytes.data() + got, bytes.size() - got, offset + static_cast<off_t>(got));
+        if (r == 0)
+            break;
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            throw PavoError(PavoError::DeviceIoError, QStringLiteral("Cannot read record %1 of the job item file \"%2\": %3")
+                                                          .arg(n)
+                                                          .arg(QDir::toNativeSeparators(items_.fileName()),
+                                                               QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        got += static_cast<std::size_t>(r);
     }
     return PrintItemRecord::decode(bytes);
 }

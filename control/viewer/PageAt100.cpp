@@ -6,6 +6,7 @@
 #include "../../platform/ScreenService.h"
 
 #include <cmath>
+#include <limits>
 
 namespace pavo {
 
@@ -18,7 +19,11 @@ constexpr float kDesignScreenWidthTwips = 9600;
 
 int32_t scrollMaximum(float pageSize, float viewportSize)
 {
-    return static_cast<int32_t>(std::nearbyint(std::fabs(static_cast<double>(viewportSize - pageSize))));
+    const double distance = std::nearbyint(std::fabs(static_cast<double>(viewportSize) - pageSize));
+    // Not a number gives 0; no page is two thousand million twips wide.
+    if (!(distance <= static_cast<double>(std::numeric_limits<int32_t>::max())))
+        return std::isnan(distance) ? 0 : std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(distance);
 }
 
 PageAt100 pageAt100(const JobPageSetup& page, const PageGeometry& geometry, const Viewport& viewport,

@@ -42,14 +42,6 @@ bool isText(int16_t kind)
     return kind == static_cast<int16_t>(Kind::TextStay) || kind == static_cast<int16_t>(Kind::TextEndLine);
 }
 
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 // A font size the surface accepts: a tiny text at a small zoom is drawn at
 // the smallest size rather than refused.
 float drawableSize(float points)
@@ -82,14 +74,27 @@ PageRenderer::PageRenderer(Surface& page, JobFiles& files, JobState& job, PageGe
 {
 }
 
-QString PageRenderer::itemText() const
+void PageRenderer::readRecord(RecordNumber number)
 {
-    return fromWindows1252(record_.itemText);
+    record_ = files_.read(number);
+    textConverted_ = false;
+}
+
+const QString& PageRenderer::itemText()
+{
+    if (!textConverted_) {
+        const std::string_view bytes = record_.itemText;
+        const auto last = bytes.find_last_not_of(' ');
+        text_ = fromWindows1252(last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1));
+        textConverted_ = true;
+    }
+    return text_;
 }
 
 void PageRenderer::render(Range range)
 {
     zoom_ = static_cast<float>(view_.zoom);
+    appliedFontName_.clear();
     sizePage();
 
     if (range == Range::CurrentPage)
@@ -176,7 +181,7 @@ void PageRenderer::sizePage()
 
 void PageRenderer::drawRecord(RecordNumber& number, RecordNumber last)
 {
-    record_ = files_.read(number);
+    readRecord(number);
     // A continued text (negative X) takes no centering shift, and measuring
     // ignores the shifts of an earlier centering.
     xOffset_ = view_.measuring || !(record_.curX >= 0) ? 0.0f : record_.centerShiftPreview;
@@ -186,15 +191,22 @@ void PageRenderer::drawRecord(RecordNumber& number, RecordNumber last)
 
     const float left = geometry_.leftMargin;
     const float right = geometry_.rightMargin;
+    // Only texts are placed by their measured width: the other kinds place
+    // themselves, and their text field holds packed parameters.
+    const bool text = isText(record_.kind);
     bool drawByKind = true;
     switch (record_.alignH) {
     case 1:
-        page_.setCurrentX(page_.scaleWidth() - right - page_.textWidth(withoutTrailingBlanks(itemText())));
-        unscaledX_ = page_.currentX();
+        if (text) {
+            page_.setCurrentX(page_.scaleWidth() - right - page_.textWidth(itemText()));
+            unscaledX_ = page_.currentX();
+        }
         break;
     case 2:
-        page_.setCurrentX(left + (page_.scaleWidth() - left - right - page_.textWidth(trimBlanks(itemText()))) / 2);
-        unscaledX_ = page_.currentX();
+        if (text) {
+            page_.setCurrentX(left + (page_.scaleWidth() - left - right - page_.textWidth(trimBlanks(itemText()))) / 2);
+            unscaledX_ = page_.currentX();
+        }
         break;
     case 3:
         page_.setCurrentX(left + xOffset_);
@@ -232,8 +244,9 @@ void PageRenderer::drawRecord(RecordNumber& number, RecordNumber last)
 
 void PageRenderer::applyRecordState()
 {
-    const QString name = trimBlanks(fromWindows1252(record_.fontName));
-    if (name != page_.fontName()) {
+    if (record_.fontName != appliedFontName_) {
+        appliedFontName_ = record_.fontName;
+        const QString name = trimBlanks(fromWindows1252(record_.fontName));
         try {
             page_.setFontName(name);
         } catch (const SurfaceError&) {
@@ -277,7 +290,7 @@ void PageRenderer::drawText(bool endsLine)
     else
         trackExtents();
     view_.lastTextStartX = page_.currentX();
-    page_.print(withoutTrailingBlanks(itemText()));
+    page_.print(itemText());
     view_.lastTextEndX = page_.currentX();
     unscaledX_ = page_.currentX();
     trackExtents();
@@ -317,10 +330,10 @@ RecordNumber PageRenderer::drawMixedRun(RecordNumber first, RecordNumber last)
     RecordNumber runEnd = first;
     for (RecordNumber n = first; n <= last; ++n) {
         if (n != first)
-            record_ = files_.read(n);
+            readRecord(n);
         applyRecordState();
         if (isText(record_.kind))
-            totalWidth += page_.textWidth(withoutTrailingBlanks(itemText()));
+            totalWidth += page_.textWidth(itemText());
         runEnd = n;
         if (record_.kind == static_cast<int16_t>(Kind::TextEndLine))
             break;
@@ -331,11 +344,11 @@ RecordNumber PageRenderer::drawMixedRun(RecordNumber first, RecordNumber last)
     unscaledX_ = startX;
     float pieceEnd = startX;
     for (RecordNumber n = first; n <= runEnd; ++n) {
-        record_ = files_.read(n);
+        readRecord(n);
         applyRecordState();
         page_.setCurrentX(n == first ? startX : pieceEnd);
         unscaledX_ = page_.currentX();
-        page_.print(withoutTrailingBlanks(itemText()));
+        page_.print(itemText());
         pieceEnd = page_.currentX();
     }
     view_.lastTextStartX = startX;
@@ -375,9 +388,12 @@ void PageRenderer::drawCharacterRow()
         default:
             break;
         }
-        // A character without width would never reach the end.
-        if (!(page_.textWidth(character) > 0))
+        // A character without width would never reach the end, and one
+        // beyond the page's right edge is not seen: a row stops there.
+        const float characterWidth = page_.textWidth(character);
+        if (!(characterWidth > 0))
             return;
+        end = std::min(end, std::max(page_.width(), page_.scaleWidth()) + kRowEndAllowance + characterWidth);
         while (end - kRowEndAllowance > page_.currentX())
             page_.print(character);
     } else if (row.direction == 1) {
@@ -389,6 +405,8 @@ void PageRenderer::drawCharacterRow()
             rowX = std::nearbyint(rowX * z);
             rowEnd = row.end * z;
         }
+        // Below the page's bottom edge a row is not seen: it stops there.
+        rowEnd = std::min(rowEnd, page_.height() + kRowEndAllowance + page_.textHeight(character));
         while (rowEnd - kRowEndAllowance > page_.currentY()) {
             const float before = page_.currentY();
             page_.print(character);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace pavo {
 
@@ -57,12 +58,18 @@ public:
     void render(Range range = Range::CurrentPage);
 
 private:
+    // Sizes the preview page for the zoom, the options and the screen, and
+    // sets the scroll maxima; starts the extents.
     void sizePage();
+    // Draws record `number` of a page that ends at `last`; a mixed-language
+    // run moves `number` on to the run's last record.
     void drawRecord(RecordNumber& number, RecordNumber last);
 
+    void readRecord(RecordNumber number);
     void applyRecordState();
     void trackExtents();
-    QString itemText() const;
+    // The record's text without trailing blanks.
+    const QString& itemText();
 
     void drawText(bool endsLine);
     void drawBoxedText();
@@ -84,6 +91,11 @@ private:
 
     // The record being drawn and what the render derived for it.
     PrintItemRecord record_;
+    QString text_;
+    bool textConverted_ = false;
+    // The font name bytes last applied, so that a run of records in one
+    // font does not set it again.
+    std::string appliedFontName_;
     float zoom_ = 1;
     float xOffset_ = 0;
     float unscaledX_ = 0;

@@ -55,7 +55,9 @@ private:
     bool italic_ = false;
     bool underline_ = false;
     bool strikethru_ = false;
-    bool transparent_ = false;
+    // Text is drawn over what is on the page, as a picture box draws it
+    // unless told otherwise: nothing sets it off during recording.
+    bool transparent_ = true;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
 };

@@ -141,8 +141,8 @@ const QPaintDevice* twipDevice()
 } // namespace
 
 struct QtImageSurface::ShapedText {
-    ShapedText(unsigned generation, const QString& s, const QFont& font)
-        : fontGeneration(generation), text(s), layout(s, font, twipDevice())
+    ShapedText(unsigned generation, const QString& s, const QFont& deviceFont)
+        : fontGeneration(generation), text(s), layout(s, deviceFont)
     {
     }
     unsigned fontGeneration;
@@ -172,7 +172,9 @@ QSize QtImageSurface::pixelSize() const
     // A hair below a whole pixel is that pixel: 11910 twips at 15 are 794.
     const auto pixels = [this](float twips) {
         const double exact = static_cast<double>(twips) / twipsPerPixel_ * devicePixelRatio_;
-        return exact > 0 ? static_cast<int>(std::ceil(exact - 1e-6)) : 0;
+        if (!(exact > 0))
+            return 0;
+        return static_cast<int>(std::min(std::ceil(exact - 1e-6), static_cast<double>(kMaxPixels)));
     };
     return {std::max(1, pixels(width_)), std::max(1, pixels(height_))};
 }
@@ -205,18 +207,18 @@ QPainter& QtImageSurface::painter()
         const QColor background = toQColor(backColor_);
         if (image_.size() != wanted) {
             QImage grown(wanted, QImage::Format_RGB32);
+            // Fonts are resolved at 1440 DPI, so that a point is 20 units
+            // and the painter's twips are the units QtFontState measures in.
+            const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / kMetresPerInch));
+            grown.setDotsPerMeterX(dotsPerMetre);
+            grown.setDotsPerMeterY(dotsPerMetre);
+            grown.setDevicePixelRatio(devicePixelRatio_);
             grown.fill(background);
             if (!blank_ && !image_.isNull()) {
                 QPainter copy(&grown);
                 copy.drawImage(0, 0, image_);
             }
             image_ = std::move(grown);
-            // Fonts are resolved at 1440 DPI, so that a point is 20 units
-            // and the painter's twips are the units QtFontState measures in.
-            const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / kMetresPerInch));
-            image_.setDotsPerMeterX(dotsPerMetre);
-            image_.setDotsPerMeterY(dotsPerMetre);
-            image_.setDevicePixelRatio(devicePixelRatio_);
         } else {
             image_.fill(background);
         }
@@ -227,6 +229,7 @@ QPainter& QtImageSurface::painter()
         painter_->scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
         painter_->setRenderHint(QPainter::TextAntialiasing);
         painterFontGeneration_ = 0;
+        textPenSet_ = false;
     }
     return *painter_;
 }
@@ -306,7 +309,13 @@ const QtImageSurface::ShapedText& QtImageSurface::shaped(const QString& text) co
     }
     auto& slot = shaped_[nextShaped_];
     nextShaped_ = (nextShaped_ + 1) % kShapedKept;
-    slot = std::make_unique<ShapedText>(fontGeneration_, text, font_.font());
+    // The font resolved for the twip device once per font, so that every
+    // layout shares its font engine.
+    if (deviceFontGeneration_ != fontGeneration_) {
+        deviceFont_ = QFont(font_.font(), twipDevice());
+        deviceFontGeneration_ = fontGeneration_;
+    }
+    slot = std::make_unique<ShapedText>(fontGeneration_, text, deviceFont_);
     QTextLayout& layout = slot->layout;
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -341,7 +350,11 @@ void QtImageSurface::print(const QString& text)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!font_.transparent())
         p.fillRect(QRectF(x_, y_, width, font_.height(text)), toQColor(backColor_));
-    p.setPen(toQColor(foreColor_));
+    if (!textPenSet_ || textPen_ != foreColor_) {
+        p.setPen(toQColor(foreColor_));
+        textPen_ = foreColor_;
+        textPenSet_ = true;
+    }
     if (one) {
         // The baseline stands one ascent of the font below the top of the
         // cell, also where a fallback font makes the line taller.
@@ -418,8 +431,9 @@ float QtImageSurface::penWidthTwips() const
     return static_cast<float>(drawWidth_) * twipsPerPixel_;
 }
 
-void QtImageSurface::preparePen(QPainter& p, int32_t colour) const
+void QtImageSurface::preparePen(QPainter& p, int32_t colour)
 {
+    textPenSet_ = false;
     p.setCompositionMode(compositionFor(drawMode_));
     if (drawStyle_ == kInvisible) {
         p.setPen(Qt::NoPen);

@@ -26,7 +26,8 @@ class ScreenService;
 //
 // Drawing is persistent: the image keeps everything drawn until clear(). A
 // change of size keeps what was drawn at the top left and fills the new
-// parts with the background colour. image() gives the finished picture.
+// parts with the background colour. image() gives the finished picture. An
+// image side is at most kMaxPixels; what lies beyond is clipped.
 //
 // Text is measured and laid out with the unhinted metrics of QtFontState, so
 // that a text drawn here ends where textWidth() says, at every zoom.
@@ -55,6 +56,8 @@ class ScreenService;
 // Pictures must come from QtPictureLoader (QtPicture); others throw.
 class QtImageSurface final : public Surface {
 public:
+    static constexpr int kMaxPixels = 32767;
+
     explicit QtImageSurface(float twipsPerPixel = 15.0f, double devicePixelRatio = 1.0);
     // At the twips per pixel and device pixel ratio of the screen.
     explicit QtImageSurface(const ScreenService& screen);
@@ -139,7 +142,7 @@ private:
     struct ShapedText;
     const ShapedText& shaped(const QString& text) const;
     // Draw mode and outline pen of a shape in `colour`.
-    void preparePen(QPainter& p, int32_t colour) const;
+    void preparePen(QPainter& p, int32_t colour);
     float penWidthTwips() const;
 
     float twipsPerPixel_;
@@ -169,7 +172,11 @@ private:
     // What the painter has been given, so that unchanged state is not set again.
     unsigned fontGeneration_ = 1;
     unsigned painterFontGeneration_ = 0;
+    int32_t textPen_ = 0;
+    bool textPenSet_ = false;
 
+    mutable QFont deviceFont_;
+    mutable unsigned deviceFontGeneration_ = 0;
     static constexpr std::size_t kShapedKept = 4;
     mutable std::array<std::unique_ptr<ShapedText>, kShapedKept> shaped_;
     mutable std::size_t nextShaped_ = 0;

@@ -108,7 +108,7 @@ TEST_F(TextOutput, RecordsCaptureTheCanvasFontButNotStoredOnlyProperties)
     c.setFontUnderline(true);
     c.setForeColor(0x0000FF);
     c.setFontStrikethru(true);
-    c.setFontTransparent(true);
+    c.setFontTransparent(false);
     c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
     const auto r = records().at(0);
     EXPECT_EQ(r.fontName, fixedField("Courier New", 25));
@@ -118,7 +118,7 @@ TEST_F(TextOutput, RecordsCaptureTheCanvasFontButNotStoredOnlyProperties)
     EXPECT_TRUE(r.fontUnderline);
     EXPECT_EQ(r.foreColor, 0x0000FF);
     EXPECT_FALSE(r.fontStrikethru);
-    EXPECT_FALSE(r.fontTransparent);
+    EXPECT_TRUE(r.fontTransparent) << "the canvas keeps drawing text over the page";
     EXPECT_TRUE(c.FontStrikethru());
     EXPECT_EQ(c.FontName(), QStringLiteral("  Courier New  "));
     EXPECT_EQ(container->timesChanged(QStringLiteral("FontStrikethru")), 1);

@@ -214,7 +214,7 @@ private:
     bool italic_ = false;
     bool underline_ = false;
     bool strikethru_ = false;
-    bool transparent_ = false;
+    bool transparent_ = true; // as the Qt surfaces start
     int32_t foreColor_ = 0;
     int32_t backColor_ = 0xFFFFFF;
     int drawWidth_ = 1;

@@ -1,0 +1,163 @@
+#pragma once
+
+// A recorded job written straight into the job files of a temporary
+// directory, and a renderer that draws it on the deterministic surface.
+//
+// The page is the fallback page (11909 x 17259 twips, logical 11150 x 16171)
+// with margins of 850 left and right, 850 at the top and 1984.5 at the
+// bottom, so that the page-number line is at 16848 - 1984.5 - 425 = 14438.5.
+// The preview area is 9600 x 5760 twips; the screen 9600 twips wide (s = 1).
+
+#include "../support/TestSurface.h"
+
+#include "../../control/recording/JobFiles.h"
+#include "../../control/recording/JobState.h"
+#include "../../control/recording/NumberField.h"
+#include "../../control/recording/PackedParameters.h"
+#include "../../control/recording/PageGeometry.h"
+#include "../../control/recording/PendingItem.h"
+#include "../../control/recording/PrintItemRecord.h"
+#include "../../control/recording/Windows1252.h"
+#include "../../control/viewer/PageRenderer.h"
+#include "../../control/viewer/ViewState.h"
+#include "../../platform/PictureLoader.h"
+#include "../../platform/PrinterService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace pavo::test {
+
+// Pictures of fixed sizes by path; any other path is missing.
+class FixedPictures final : public PictureLoader {
+public:
+    std::map<QString, std::pair<float, float>> sizes;
+    std::unique_ptr<Picture> load(const QString& path) const override
+    {
+        const auto found = sizes.find(path);
+        if (found == sizes.end())
+            throw PictureError(PictureError::Reason::Missing, "no such file");
+        return std::make_unique<FixedPicture>(found->second.first, found->second.second);
+    }
+};
+
+inline constexpr float kLeft = 850;
+inline constexpr float kRight = 850;
+inline constexpr float kTop = 850;
+inline constexpr float kBottom = 1984.5f;
+inline constexpr float kNumberLineY = 16848 - kBottom - 425;   // 14438.5
+inline constexpr float kLogicalWidth = 11150;
+// One character of the deterministic surface, twips, at 12 points.
+inline constexpr float kChar12 = 12 * TestSurface::kCharWidthPerPoint;
+
+// A text record at (x, y) twips, 12 points, on page 1.
+inline PrintItemRecord textRecord(const QString& text, float x, float y, int16_t kind = 1, int16_t alignH = 0)
+{
+    PrintItemRecord r;
+    r.setFontName("Arial");
+    r.fontSize = 12;
+    r.curX = x;
+    r.curY = y;
+    r.kind = kind;
+    r.alignH = alignH;
+    r.pageNo = 1;
+    r.setItemText(toWindows1252(text));
+    return r;
+}
+
+// Shape parameters with the two corners (or the centre in x1, y1) set.
+inline ShapeParameters corners(float x1, float y1, float x2, float y2)
+{
+    ShapeParameters s;
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
+}
+
+inline PrintItemRecord shapeRecord(int16_t kind, const ShapeParameters& shape)
+{
+    PrintItemRecord r = textRecord(QString(), 0, 0, kind, shape.alignment);
+    r.itemText = packed::writeShape(shape);
+    return r;
+}
+
+inline PrintItemRecord pictureRecord(const QString& path, float w, float h, int16_t alignH, int16_t alignV,
+                                     float x = 0, float y = 0)
+{
+    PrintItemRecord r = textRecord(QString(), x, y, 11, alignH);
+    r.alignV = alignV;
+    r.itemText = packed::writePicture(toWindows1252(path), w, h);
+    return r;
+}
+
+class RendererFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        files.open(dir.path(), PageGeometry::kJobStartDefaultMarginsCm);
+        job.startJob();
+        job.firstPageNumber = 1;
+        geometry.leftMargin = kLeft;
+        geometry.rightMargin = kRight;
+        geometry.pageTopY = kTop;
+        geometry.bottomMargin = kBottom;
+        geometry.pageHeight = kFallbackPageHeight;
+        geometry.placeNumberLine();
+
+        JobPageSetup setup;
+        setup.canvasWidth = kFallbackCanvasWidth;
+        setup.canvasHeight = kFallbackCanvasHeight;
+        setup.logicalWidth = kFallbackLogicalWidth;
+        setup.logicalHeight = kFallbackLogicalHeight;
+        setup.pageHeight = kFallbackPageHeight;
+        setup.printerLogicalWidth = 11200;
+        view.viewport = Viewport{9600, 5760};
+        view.pageAt100 = pageAt100(setup, geometry, view.viewport);
+        view.currentPage = 1;
+        renderer = std::make_unique<PageRenderer>(page, files, job, geometry, view, pictures);
+    }
+
+    // Appends a record to the page being written; endPage() closes it.
+    RecordNumber add(PrintItemRecord record)
+    {
+        record.pageNo = static_cast<int16_t>(job.pagesFinished + 1);
+        files.write(++job.recordCount, record);
+        return job.recordCount;
+    }
+    void endPage()
+    {
+        ++job.pagesFinished;
+        job.pageLastRecord.push_back(job.recordCount);
+        view.lastPageIndex = job.pagesFinished - 1;
+    }
+
+    // Ends the page being written and draws the current page at zoom z.
+    void render(double z = 1.0)
+    {
+        if (static_cast<RecordNumber>(job.pageLastRecord.back()) != job.recordCount || job.pagesFinished == 0)
+            endPage();
+        view.zoom = z;
+        page.calls.clear();
+        renderer->render();
+    }
+
+    std::vector<TestSurface::Call> prints() const { return page.callsOf("print"); }
+
+    QTemporaryDir dir;
+    JobFiles files;
+    JobState job;
+    PageGeometry geometry;
+    ViewState view;
+    TestSurface page;
+    FixedPictures pictures;
+    std::unique_ptr<PageRenderer> renderer;
+};
+
+} // namespace pavo::test

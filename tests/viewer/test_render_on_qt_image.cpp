@@ -1,0 +1,119 @@
+// A small recorded job drawn on the real preview page (a QImage at 15 twips
+// per pixel, Liberation fonts, a PNG decoded by Qt), checked where a rule is
+// visible in the pixels: right-aligned text ends at the right margin, a
+// bottom-aligned picture ends at the bottom margin, at 100 % and at 50 %.
+
+#include "RendererFixture.h"
+
+#include "../../platform/qt/QtImageSurface.h"
+#include "../../platform/qt/QtPictureLoader.h"
+
+#include <cmath>
+
+namespace pavo::test {
+namespace {
+
+constexpr float kTwipsPerPixel = 15;
+
+// Rows [y0, y1) of the image: the rightmost column darker than mid grey.
+int rightmostInk(const QImage& image, int y0, int y1)
+{
+    int found = -1;
+    for (int y = std::max(0, y0); y < std::min(image.height(), y1); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                found = std::max(found, x);
+    return found;
+}
+
+// The bounding box of the pixels of one colour, or an empty rectangle.
+QRect boundsOf(const QImage& image, const QColor& colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class RenderOnQtImage : public RendererFixture {
+protected:
+    void SetUp() override
+    {
+        RendererFixture::SetUp();
+        // A 30 x 20 pixel picture at 96 DPI: 450 x 300 twips.
+        QImage blue(30, 20, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 255));
+        picturePath = dir.filePath(QStringLiteral("blue.png"));
+        ASSERT_TRUE(blue.save(picturePath));
+        qtRenderer = std::make_unique<PageRenderer>(image, files, job, geometry, view, loader);
+    }
+
+    void renderOnImage(double zoom)
+    {
+        endPage();
+        view.zoom = zoom;
+        qtRenderer->render();
+    }
+
+    QtImageSurface image{kTwipsPerPixel, 1.0};
+    QtPictureLoader loader;
+    std::unique_ptr<PageRenderer> qtRenderer;
+    QString picturePath;
+};
+
+TEST_F(RenderOnQtImage, RightAlignedTextEndsAtTheRightMarginAndABottomPictureAtTheBottomMargin)
+{
+    PrintItemRecord amount = textRecord("Balance 12,400.00  ", 0, 2000, 1, 1);
+    amount.setFontName("Arial");
+    amount.fontSize = 12;
+    add(amount);
+    add(pictureRecord(picturePath, 450, 300, 3, 3));
+
+    for (const double zoom : {1.0, 0.5}) {
+        job.startJob();
+        job.firstPageNumber = 1;
+        job.recordCount = 2;
+        renderOnImage(zoom);
+        const QImage& page = image.image();
+        ASSERT_EQ(page.size(), QSize(794, 1151));
+
+        // The text's advance ends at 11150 - 850 twips; the ink of its last
+        // "0" a pixel or two before that.
+        const auto textTop = static_cast<int>(2000 * zoom / kTwipsPerPixel);
+        const int end = rightmostInk(page, textTop, textTop + 20);
+        const double margin = (11150 - 850) / kTwipsPerPixel;
+        EXPECT_LE(end, margin) << zoom;
+        EXPECT_GE(end, margin - 3) << zoom;
+
+        // The picture stands on the left margin and ends at the bottom
+        // margin line, 17259 - 1984.5 twips down; zoomed, its sides are
+        // multiplied by the square root of the zoom.
+        const QRect picture = boundsOf(page, QColor(0, 0, 255));
+        const double bottom = (17259 - kBottom) / kTwipsPerPixel;
+        EXPECT_NEAR(picture.bottom() + 1, bottom, 1.0) << zoom;
+        EXPECT_NEAR(picture.left(), 850 / kTwipsPerPixel, 1.0) << zoom;
+        EXPECT_NEAR(picture.width(), 30 * std::sqrt(zoom), 1.0) << zoom;
+        EXPECT_NEAR(picture.height(), 20 * std::sqrt(zoom), 1.0) << zoom;
+    }
+}
+
+TEST_F(RenderOnQtImage, TextIsDrawnInItsColourAndThePageInItsBackground)
+{
+    PrintItemRecord green = textRecord("WWWW", 1500, 1500);
+    green.foreColor = 0x00008000;
+    green.fontSize = 20;
+    add(green);
+    image.setBackColor(0x00C9FCF7);
+    renderOnImage(1.0);
+    const QImage& page = image.image();
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(0xF7, 0xFC, 0xC9));
+    const QRect ink = boundsOf(page, QColor(0, 0x80, 0));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.left(), 100, 2);
+    EXPECT_GT(ink.top(), 100);
+}
+
+} // namespace
+} // namespace pavo::test

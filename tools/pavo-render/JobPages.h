@@ -1,0 +1,67 @@
+#pragma once
+
+#include "../../control/recording/JobFiles.h"
+#include "../../control/recording/JobState.h"
+#include "../../control/recording/PageGeometry.h"
+#include "../../control/viewer/PageRenderer.h"
+#include "../../control/viewer/ViewState.h"
+#include "../../platform/qt/QtImageSurface.h"
+#include "../../platform/qt/QtPictureLoader.h"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <stdexcept>
+
+namespace pavo::render {
+
+// A job directory that cannot be drawn: its files are missing, unreadable
+// or of the wrong length, or its records are not in page order.
+class JobError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RenderSettings {
+    int zoomPercent = 100;                  // 20 to 200 in steps of 10
+    std::optional<ZoomOptions> zoomOptions; // none: as stored in pavo.dfn
+    double dpi = 96;                        // of the screen the page is drawn for
+    double pixelRatio = 1;                  // image pixels per screen pixel
+};
+
+// The pages of a recorded job, drawn as the preview draws them. The job's
+// files are copied first, so that the job directory is only read.
+class JobPages {
+public:
+    // Throws JobError.
+    JobPages(const QString& jobDirectory, const RenderSettings& settings);
+
+    int pageCount() const { return job_.pagesFinished; }
+    const ZoomOptions& zoomOptions() const { return view_.zoomOptions; }
+    bool usesPrinterPage() const { return usesPrinterPage_; }
+
+    // Page `page` (from 1) as an image whose resolution is the screen's
+    // DPI times the pixel ratio. Throws PictureError for a picture file that
+    // cannot be loaded, PavoError for a record that cannot be read.
+    QImage render(int page);
+
+private:
+    void copyRecords(const QString& itemPath);
+    void setUpPage(const RenderSettings& settings);
+
+    QString jobDirectory_;
+    QTemporaryDir copy_;
+    JobFiles files_;
+    JobState job_;
+    PageGeometry geometry_;
+    ViewState view_;
+    QtPictureLoader pictures_;
+    std::optional<QtImageSurface> surface_;
+    std::optional<PageRenderer> renderer_;
+    double dotsPerInch_ = 96;
+    bool usesPrinterPage_ = false;
+};
+
+} // namespace pavo::render

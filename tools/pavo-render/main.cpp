@@ -1,0 +1,194 @@
+// pavo-render: draws the pages of a recorded job ("pavo.rpt" and "pavo.dfn"
+// in one directory) to PNG files, as the preview shows them.
+
+#include "JobPages.h"
+
+#include "../../platform/PictureLoader.h"
+
+#include <PavoPP1LTR/PavoError.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <optional>
+#include <set>
+
+namespace {
+
+using namespace pavo;
+using namespace pavo::render;
+
+constexpr int kAllWritten = 0;
+constexpr int kSomethingFailed = 1;   // the job or a page could not be drawn or written
+constexpr int kUsageError = 2;
+
+const char* const kDescription =
+    "Draws the pages of a recorded job to PNG files, one file a page, named\n"
+    "page-N.png with N the page's number, zero-padded to the width of the last.\n"
+    "JOBDIR holds the job's item file pavo.rpt and its definitions file pavo.dfn;\n"
+    "both are only read.\n"
+    "\n"
+    "What it assumes, since the files do not say it:\n"
+    "  - The job's pages are the PageNo values of its records, 1, 2, 3, ... in\n"
+    "    record order; each page ends with its last record. Records out of that\n"
+    "    order are refused. The first page is numbered 1.\n"
+    "  - The page is the current printer's page, or the fixed page of a job\n"
+    "    started without a printer (11909 x 17259 twips, usable 11150 x 16171),\n"
+    "    as it would be for a job started now on this machine.\n"
+    "  - The screen is 9600 twips wide, as the preview was designed for, so the\n"
+    "    page at 100 % is as wide as the printer's page.\n"
+    "  - Margins, zoom options and the page's background colour come from\n"
+    "    pavo.dfn; --zoom-options overrides the stored options.\n"
+    "  - Picture files are read from the paths recorded; a relative path from\n"
+    "    JOBDIR, where the recording host stood. A page with a picture that\n"
+    "    cannot be loaded is not written.\n"
+    "\n"
+    "Exit status: 0 every page written, 1 the job or a page could not be drawn\n"
+    "or written, 2 wrong arguments.";
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+int usage(const QString& message)
+{
+    err() << "pavo-render: " << message << "\nTry pavo-render --help.\n";
+    err().flush();
+    return kUsageError;
+}
+
+// "1,3-5" as page numbers within 1..last; nothing for a malformed list.
+std::optional<std::set<int>> parsePages(const QString& list, int last, QString& problem)
+{
+    static const QRegularExpression item(QStringLiteral("^(\\d+)(?:-(\\d+))?$"));
+    std::set<int> pages;
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        const auto match = item.match(part.trimmed());
+        if (!match.hasMatch()) {
+            problem = QStringLiteral("\"%1\" is not a page or a range of pages like 3-5").arg(part);
+            return std::nullopt;
+        }
+        const int from = match.captured(1).toInt();
+        const int to = match.captured(2).isEmpty() ? from : match.captured(2).toInt();
+        if (from < 1 || to > last || from > to) {
+            problem = QStringLiteral("pages %1 are not within the job's pages 1 to %2").arg(part).arg(last);
+            return std::nullopt;
+        }
+        for (int p = from; p <= to; ++p)
+            pages.insert(p);
+    }
+    return pages;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("pavo-render"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("JOBDIR"), QStringLiteral("The directory of the job's files."));
+    const QCommandLineOption zoomOption({QStringLiteral("z"), QStringLiteral("zoom")},
+                                        QStringLiteral("Zoom step in percent, 20 to 200 in steps of 10 (100)."),
+                                        QStringLiteral("PERCENT"), QStringLiteral("100"));
+    const QCommandLineOption pagesOption({QStringLiteral("p"), QStringLiteral("pages")},
+                                         QStringLiteral("Pages to draw, like 1,3-5 (all)."), QStringLiteral("LIST"));
+    const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
+                                          QStringLiteral("Directory for the PNG files (the current one)."),
+                                          QStringLiteral("DIR"), QStringLiteral("."));
+    const QCommandLineOption optionsOption(
+        QStringLiteral("zoom-options"),
+        QStringLiteral("Three digits 0 or 1: current X, width and height follow the zoom (as in pavo.dfn)."),
+        QStringLiteral("XWH"));
+    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
+                                       QStringLiteral("Resolution of the screen drawn for, 48 to 480 (96)."),
+                                       QStringLiteral("DPI"), QStringLiteral("96"));
+    const QCommandLineOption ratioOption(QStringLiteral("pixel-ratio"),
+                                         QStringLiteral("Image pixels per screen pixel, 1 to 4, for sharper pages (1)."),
+                                         QStringLiteral("RATIO"), QStringLiteral("1"));
+    parser.addOptions({zoomOption, pagesOption, outputOption, optionsOption, dpiOption, ratioOption});
+    parser.process(app);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return usage(QStringLiteral("give one job directory"));
+
+    RenderSettings settings;
+    bool ok = false;
+    settings.zoomPercent = parser.value(zoomOption).toInt(&ok);
+    if (!ok || settings.zoomPercent < 20 || settings.zoomPercent > 200 || settings.zoomPercent % 10 != 0)
+        return usage(QStringLiteral("--zoom takes 20, 30, ... 200"));
+    settings.dpi = parser.value(dpiOption).toDouble(&ok);
+    if (!ok || settings.dpi < 48 || settings.dpi > 480)
+        return usage(QStringLiteral("--dpi takes 48 to 480"));
+    settings.pixelRatio = parser.value(ratioOption).toDouble(&ok);
+    if (!ok || settings.pixelRatio < 1 || settings.pixelRatio > 4)
+        return usage(QStringLiteral("--pixel-ratio takes 1 to 4"));
+    if (parser.isSet(optionsOption)) {
+        const QString digits = parser.value(optionsOption);
+        static const QRegularExpression threeDigits(QStringLiteral("^[01]{3}$"));
+        if (!threeDigits.match(digits).hasMatch())
+            return usage(QStringLiteral("--zoom-options takes three digits 0 or 1, like 101"));
+        settings.zoomOptions = ZoomOptions{digits[0] == QLatin1Char('1'), digits[1] == QLatin1Char('1'),
+                                           digits[2] == QLatin1Char('1')};
+    }
+    const QDir output(QDir(parser.value(outputOption)).absolutePath());
+    if (!output.exists())
+        return usage(QStringLiteral("the output directory %1 does not exist").arg(output.path()));
+
+    try {
+        JobPages job(positional.front(), settings);
+        std::set<int> pages;
+        if (parser.isSet(pagesOption)) {
+            QString problem;
+            const auto chosen = parsePages(parser.value(pagesOption), job.pageCount(), problem);
+            if (!chosen)
+                return usage(problem);
+            pages = *chosen;
+        } else {
+            for (int p = 1; p <= job.pageCount(); ++p)
+                pages.insert(p);
+        }
+
+        const int width = static_cast<int>(QString::number(job.pageCount()).size());
+        int status = kAllWritten;
+        for (const int page : pages) {
+            const QString name = QStringLiteral("page-%1.png").arg(page, width, 10, QLatin1Char('0'));
+            try {
+                const QImage image = job.render(page);
+                if (!image.save(output.filePath(name), "PNG")) {
+                    err() << "pavo-render: cannot write " << QDir::toNativeSeparators(output.filePath(name)) << '\n';
+                    status = kSomethingFailed;
+                    continue;
+                }
+                out() << name << ' ' << image.width() << 'x' << image.height() << '\n';
+            } catch (const PictureError& e) {
+                err() << "pavo-render: page " << page << " not written: picture " << e.what() << '\n';
+                status = kSomethingFailed;
+            }
+        }
+        return status;
+    } catch (const JobError& e) {
+        err() << "pavo-render: " << e.what() << '\n';
+    } catch (const PavoError& e) {
+        err() << "pavo-render: error " << e.number() << ": " << e.what() << '\n';
+    }
+    return kSomethingFailed;
+}
