@@ -55,15 +55,6 @@ std::string integerField(long long value, std::size_t width)
     return fitText(std::to_string(value), width);
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string filled(std::string text)
 {
     return fixedField(text, kTextLength);
@@ -133,7 +124,7 @@ ShapeParameters readShape(std::string_view t)
     s.aspect = readFloat(t, 77, 5, "aspect");
     s.circleColour = readInteger<int32_t>(t, 82, 10, "circle colour");
     s.alignment = readInteger<int16_t>(t, 92, 1, "alignment");
-    s.innerText = fromWindows1252(trimmed(field(t, 93, kInnerTextLength)));
+    s.innerText = fromWindows1252(trimmedField(field(t, 93, kInnerTextLength)));
     return s;
 }
 
@@ -165,7 +156,7 @@ CharRow readCharRow(std::string_view t)
 BoxedText readBoxedText(std::string_view t)
 {
     BoxedText b;
-    b.text = trimmed(field(t, 1, kPathLength));
+    b.text = trimmedField(field(t, 1, kPathLength));
     b.x1 = readFloat(t, 101, 10, "x1");
     b.x2 = readFloat(t, 111, 10, "x2");
     b.y1 = readFloat(t, 121, 10, "y1");
@@ -176,7 +167,7 @@ BoxedText readBoxedText(std::string_view t)
 PictureParameters readPicture(std::string_view t)
 {
     PictureParameters p;
-    p.path = trimmed(field(t, 1, kPathLength));
+    p.path = trimmedField(field(t, 1, kPathLength));
     p.width = readFloat(t, 101, 10, "picture width");
     p.height = readFloat(t, 111, 10, "picture height");
     return p;

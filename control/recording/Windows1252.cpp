@@ -56,4 +56,13 @@ std::string fixedField(std::string_view bytes, std::size_t width)
     return field;
 }
 
+std::string trimmedField(std::string_view bytes)
+{
+    const auto first = bytes.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = bytes.find_last_not_of(' ');
+    return std::string(bytes.substr(first, last - first + 1));
+}
+
 } // namespace pavo

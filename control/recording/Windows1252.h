@@ -17,5 +17,7 @@ QString fromWindows1252(std::string_view bytes);
 
 // The text cut or filled out with spaces to exactly `width` bytes.
 std::string fixedField(std::string_view bytes, std::size_t width);
+// A field's content without the spaces that lead or fill it.
+std::string trimmedField(std::string_view bytes);
 
 } // namespace pavo

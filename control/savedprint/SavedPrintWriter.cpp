@@ -5,6 +5,7 @@
 #include "../recording/JobFiles.h"
 #include "../recording/NumberField.h"
 #include "../recording/PackedParameters.h"
+#include "../recording/Windows1252.h"
 
 #include <PavoPP1LTR/PavoError.h>
 
@@ -16,15 +17,6 @@ namespace {
 
 // The zoom mark of the page-number line's items.
 constexpr int16_t kNumberLineZoomMark = 3;
-
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 std::string trailingBlanksRemoved(std::string text)
 {
@@ -83,7 +75,7 @@ std::optional<std::string> itemLine(const PrintItemRecord& r, const SavedPrintWr
         return std::string(code::kBoxedTextEndLine) + boxedTextLine(r, s);
     case Kind::Picture:
         return std::string(code::kPicture) + digit(r.alignH) + digit(r.alignV) +
-               trimmed(std::string_view(r.itemText).substr(0, packed::kPathLength));
+               trimmedField(std::string_view(r.itemText).substr(0, packed::kPathLength));
     case Kind::CharRowStay:
         return std::string(code::kCharRow) + charRowLine(r);
     case Kind::Box:
@@ -136,7 +128,7 @@ std::string SavedPrintWriter::linesFor(const PrintItemRecord& r)
     const float y = zoomed(r.fromNumberLine == 1 ? settings_.pageNumberLineY - r.curY : r.curY, settings_.zoom);
     append(out, std::string(code::kY) + (y < 0 ? "" : " ") + numberText(y) + " ");
 
-    const std::string fontName = trimmed(r.fontName);
+    const std::string fontName = trimmedField(r.fontName);
     if (fontName != lastFontName_) {
         append(out, std::string(code::kFontName) + fontName);
         lastFontName_ = fontName;

@@ -26,12 +26,6 @@ constexpr int kTransparentFill = 1;
 constexpr double kTwipsPerInch = 1440;
 constexpr double kMetresPerInch = 0.0254;
 
-void requireLegalColour(int32_t colour)
-{
-    if (!isLegalColour(colour))
-        throw SurfaceError("colour " + std::to_string(colour) + " is neither a plain nor a system colour");
-}
-
 QColor systemColour(int index)
 {
     const QPalette palette = QGuiApplication::palette();
@@ -179,18 +173,6 @@ QSize QtImageSurface::pixelSize() const
     return {std::max(1, pixels(width_)), std::max(1, pixels(height_))};
 }
 
-void QtImageSurface::setScaleSize(float scaleWidth, float scaleHeight)
-{
-    scaleWidth_ = scaleWidth;
-    scaleHeight_ = scaleHeight;
-}
-
-void QtImageSurface::setSize(float width, float height)
-{
-    width_ = width;
-    height_ = height;
-}
-
 void QtImageSurface::endPainting()
 {
     if (painter_) {
@@ -241,81 +223,21 @@ const QImage& QtImageSurface::image()
     return image_;
 }
 
-void QtImageSurface::setFontName(const QString& name)
-{
-    if (name == font_.name())
-        return;
-    font_.setName(name);
-    fontChanged();
-}
-
-void QtImageSurface::setFontSize(float points)
-{
-    if (points == font_.size())
-        return;
-    font_.setSize(points);
-    fontChanged();
-}
-
-void QtImageSurface::setFontBold(bool on)
-{
-    if (on == font_.bold())
-        return;
-    font_.setBold(on);
-    fontChanged();
-}
-
-void QtImageSurface::setFontItalic(bool on)
-{
-    if (on == font_.italic())
-        return;
-    font_.setItalic(on);
-    fontChanged();
-}
-
-void QtImageSurface::setFontUnderline(bool on)
-{
-    if (on == font_.underline())
-        return;
-    font_.setUnderline(on);
-    fontChanged();
-}
-
-void QtImageSurface::setFontStrikethru(bool on)
-{
-    if (on == font_.strikethru())
-        return;
-    font_.setStrikethru(on);
-    fontChanged();
-}
-
-void QtImageSurface::setForeColor(int32_t colour)
-{
-    requireLegalColour(colour);
-    foreColor_ = colour;
-}
-
-void QtImageSurface::setBackColor(int32_t colour)
-{
-    requireLegalColour(colour);
-    backColor_ = colour;
-}
-
 const QtImageSurface::ShapedText& QtImageSurface::shaped(const QString& text) const
 {
     for (const auto& kept : shaped_) {
-        if (kept && kept->fontGeneration == fontGeneration_ && kept->text == text)
+        if (kept && kept->fontGeneration == fontGeneration() && kept->text == text)
             return *kept;
     }
     auto& slot = shaped_[nextShaped_];
     nextShaped_ = (nextShaped_ + 1) % kShapedKept;
     // The font resolved for the twip device once per font, so that every
     // layout shares its font engine.
-    if (deviceFontGeneration_ != fontGeneration_) {
+    if (deviceFontGeneration_ != fontGeneration()) {
         deviceFont_ = QFont(font_.font(), twipDevice());
-        deviceFontGeneration_ = fontGeneration_;
+        deviceFontGeneration_ = fontGeneration();
     }
-    slot = std::make_unique<ShapedText>(fontGeneration_, text, deviceFont_);
+    slot = std::make_unique<ShapedText>(fontGeneration(), text, deviceFont_);
     QTextLayout& layout = slot->layout;
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
@@ -361,9 +283,9 @@ void QtImageSurface::print(const QString& text)
         const QTextLine line = one->layout.lineAt(0);
         line.draw(&p, QPointF(x_, y_ + font_.ascent() - static_cast<float>(line.ascent())));
     } else {
-        if (painterFontGeneration_ != fontGeneration_) {
+        if (painterFontGeneration_ != fontGeneration()) {
             p.setFont(font_.font());
-            painterFontGeneration_ = fontGeneration_;
+            painterFontGeneration_ = fontGeneration();
         }
         p.drawText(QPointF(x_, y_ + font_.ascent()), text);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "../Surface.h"
-#include "QtFontState.h"
+#include "QtSurfaceBase.h"
 
 #include <QImage>
 
@@ -54,7 +53,7 @@ class ScreenService;
 // Colours are 0x00BBGGRR or system colours, resolved through the
 // application's palette; an illegal colour throws SurfaceError.
 // Pictures must come from QtPictureLoader (QtPicture); others throw.
-class QtImageSurface final : public Surface {
+class QtImageSurface final : public QtSurfaceBase {
 public:
     static constexpr int kMaxPixels = 32767;
 
@@ -73,42 +72,9 @@ public:
     float twipsPerPixel() const { return twipsPerPixel_; }
     double devicePixelRatio() const { return devicePixelRatio_; }
 
-    float currentX() const override { return x_; }
-    float currentY() const override { return y_; }
-    void setCurrentX(float x) override { x_ = x; }
-    void setCurrentY(float y) override { y_ = y; }
-
-    float scaleWidth() const override { return scaleWidth_; }
-    float scaleHeight() const override { return scaleHeight_; }
-    float width() const override { return width_; }
-    float height() const override { return height_; }
-    void setScaleSize(float scaleWidth, float scaleHeight) override;
-    void setSize(float width, float height) override;
-
-    QString fontName() const override { return font_.name(); }
-    float fontSize() const override { return font_.size(); }
-    bool fontBold() const override { return font_.bold(); }
-    bool fontItalic() const override { return font_.italic(); }
-    bool fontUnderline() const override { return font_.underline(); }
-    bool fontStrikethru() const override { return font_.strikethru(); }
-    bool fontTransparent() const override { return font_.transparent(); }
-    void setFontName(const QString& name) override;
-    void setFontSize(float points) override;
-    void setFontBold(bool on) override;
-    void setFontItalic(bool on) override;
-    void setFontUnderline(bool on) override;
-    void setFontStrikethru(bool on) override;
-    void setFontTransparent(bool on) override { font_.setTransparent(on); }
-
-    int32_t foreColor() const override { return foreColor_; }
-    void setForeColor(int32_t colour) override;
-    int32_t backColor() const override { return backColor_; }
-    void setBackColor(int32_t colour) override;
-
     void print(const QString& text) override;
     void newLine() override;
     float textWidth(const QString& text) const override;
-    float textHeight(const QString& text) const override { return font_.height(text); }
     void clear() override;
 
     void paintPicture(const Picture& picture, float x, float y) override;
@@ -135,7 +101,6 @@ private:
     // painter on it in twips.
     QPainter& painter();
     void endPainting();
-    void fontChanged() { ++fontGeneration_; }
     // A one-line text shaped in the current font, measured and ready to
     // draw; the last few are kept, so that measuring a text and then
     // printing it shapes it once.
@@ -148,17 +113,6 @@ private:
     float twipsPerPixel_;
     double devicePixelRatio_;
 
-    float x_ = 0;
-    float y_ = 0;
-    float scaleWidth_ = 0;
-    float scaleHeight_ = 0;
-    float width_ = 0;
-    float height_ = 0;
-
-    QtFontState font_;
-    int32_t foreColor_ = 0;
-    int32_t backColor_ = 0xFFFFFF;
-
     int drawWidth_ = 1;
     int drawStyle_ = 0;
     int drawMode_ = 13;
@@ -170,7 +124,6 @@ private:
     bool blank_ = true;
     std::unique_ptr<QPainter> painter_;
     // What the painter has been given, so that unchanged state is not set again.
-    unsigned fontGeneration_ = 1;
     unsigned painterFontGeneration_ = 0;
     int32_t textPen_ = 0;
     bool textPenSet_ = false;

@@ -1,42 +1,6 @@
 #include "QtPageCanvas.h"
 
-#include "../Colour.h"
-
 namespace pavo {
-
-namespace {
-
-void requireLegalColour(int32_t colour)
-{
-    if (!isLegalColour(colour))
-        throw SurfaceError("colour " + std::to_string(colour) + " is neither a plain nor a system colour");
-}
-
-} // namespace
-
-void QtPageCanvas::setScaleSize(float scaleWidth, float scaleHeight)
-{
-    scaleWidth_ = scaleWidth;
-    scaleHeight_ = scaleHeight;
-}
-
-void QtPageCanvas::setSize(float width, float height)
-{
-    width_ = width;
-    height_ = height;
-}
-
-void QtPageCanvas::setForeColor(int32_t colour)
-{
-    requireLegalColour(colour);
-    foreColor_ = colour;
-}
-
-void QtPageCanvas::setBackColor(int32_t colour)
-{
-    requireLegalColour(colour);
-    backColor_ = colour;
-}
 
 void QtPageCanvas::print(const QString& text)
 {
