@@ -71,6 +71,7 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
 
 void JobFiles::close()
 {
+    readAheadCount_ = 0;
     items_.close();
     definitions_.close();
 }
@@ -86,6 +87,7 @@ void JobFiles::requireOpen(const QFile& file) const
 void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
 {
     requireOpen(items_);
+    readAheadCount_ = 0;
     const auto bytes = record.encode();
     const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
     if (!items_.seek(offset) ||
@@ -101,19 +103,12 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
     }
 }
 
-PrintItemRecord JobFiles::read(RecordNumber n)
+std::size_t JobFiles::readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n) const
 {
-    requireOpen(items_);
-    PrintItemRecord::Bytes bytes{};
-    if (n < 1)
-        return PrintItemRecord::decode(bytes);
-    // One positioned read a record: a page is drawn from hundreds of them,
-    // and asking the file's length and seeking first tripled the calls.
-    // What lies past the end of the file reads as zeros.
-    const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(PrintItemRecord::kFileSize);
+    // A positioned read: the file's own position is left to the writes.
     std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::pread(items_.handle(), bytes.data() + got, bytes.size() - got, offset + static_cast<off_t>(got));
+    while (got < length) {
+        const ssize_t r = ::pread(items_.handle(), into + got, length - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
         if (r == 0)
             break;
         if (r < 0) {
@@ -125,6 +120,34 @@ PrintItemRecord JobFiles::read(RecordNumber n)
                                                                QString::fromLocal8Bit(std::strerror(errno))));
         }
         got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
+PrintItemRecord JobFiles::read(RecordNumber n)
+{
+    requireOpen(items_);
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    PrintItemRecord::Bytes bytes{};
+    if (n < 1)
+        return PrintItemRecord::decode(bytes);
+    const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(kRecord);
+
+    // A page is read record after record: one read brings the next records
+    // along. Every write empties this buffer, so what is read is what the
+    // file holds.
+    const auto buffered = [this](RecordNumber k) { return k >= readAheadFirst_ && k < readAheadFirst_ + readAheadCount_; };
+    if (!buffered(n)) {
+        readAhead_.resize(kReadAheadRecords * kRecord);
+        readAheadFirst_ = n;
+        readAheadCount_ = static_cast<RecordNumber>(readAt(offset, readAhead_.data(), readAhead_.size(), n) / kRecord);
+    }
+    if (buffered(n)) {
+        const auto at = readAhead_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n - readAheadFirst_) * kRecord);
+        std::copy(at, at + static_cast<std::ptrdiff_t>(kRecord), bytes.begin());
+    } else {
+        // Past the last whole record: what the file holds of the slot, then zeros.
+        readAt(offset, bytes.data(), bytes.size(), n);
     }
     return PrintItemRecord::decode(bytes);
 }

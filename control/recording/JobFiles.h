@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace pavo {
 
@@ -47,6 +48,15 @@ public:
 
 private:
     void requireOpen(const QFile& file) const;
+    // Reads up to `length` bytes of the item file at `offset`; fewer at its
+    // end. `n` names the record in an error.
+    std::size_t readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n) const;
+
+    // Records read ahead: readAheadCount_ whole records from readAheadFirst_.
+    static constexpr std::size_t kReadAheadRecords = 64;
+    std::vector<unsigned char> readAhead_;
+    RecordNumber readAheadFirst_ = 0;
+    RecordNumber readAheadCount_ = 0;
 
     QFile items_;
     QFile definitions_;

@@ -81,6 +81,17 @@ TEST_F(JobFilesTest, RecordsAreWrittenAndReadBackByNumber)
     EXPECT_EQ(files.read(1), a);
     EXPECT_EQ(files.itemCount(), 2);
     EXPECT_EQ(files.read(3), PrintItemRecord::decode({}));
+
+    // Reading record 1 brings record 2 along; a rewrite of 2 is still seen.
+    EXPECT_EQ(files.read(1), a);
+    b.centerShiftPreview = 99;
+    files.write(2, b);
+    EXPECT_EQ(files.read(2), b);
+    // Records appended after a read are seen too.
+    PrintItemRecord c;
+    c.kind = 16;
+    files.write(3, c);
+    EXPECT_EQ(files.read(3), c);
 }
 
 TEST_F(JobFilesTest, WithoutAnOpenJobEveryAccessIsAClearError)
