@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
+  cups cups-client printer-driver-cups-pdf
 )
 
 missing=()

@@ -14,5 +14,6 @@ else
   build="$here/build"
   bash "$here/scripts/build.sh" "$build"
 fi
+bash "$here/scripts/start-test-printer.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
