@@ -65,4 +65,10 @@ std::string trimmedField(std::string_view bytes)
     return std::string(bytes.substr(first, last - first + 1));
 }
 
+std::string_view withoutPadding(std::string_view bytes)
+{
+    const auto last = bytes.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+}
+
 } // namespace pavo

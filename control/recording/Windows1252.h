@@ -19,5 +19,7 @@ QString fromWindows1252(std::string_view bytes);
 std::string fixedField(std::string_view bytes, std::size_t width);
 // A field's content without the spaces that lead or fill it.
 std::string trimmedField(std::string_view bytes);
+// A field without the spaces that fill it out (leading spaces stay).
+std::string_view withoutPadding(std::string_view bytes);
 
 } // namespace pavo

@@ -55,12 +55,6 @@ Pavo::AfterPrintType entrOf(int16_t kind, Kind endsLine)
     return kind == static_cast<int16_t>(endsLine) ? Pavo::A2_JumpToNextLine : Pavo::A1_StayWhereYouAre;
 }
 
-std::string trailingBlanksRemoved(std::string_view text)
-{
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
 } // namespace
 
 SavedPrintReplay::SavedPrintReplay(PrintCalls& calls) : calls_(calls) {}
@@ -194,7 +188,7 @@ void SavedPrintReplay::shape(std::string_view lineCode, std::string_view line)
     ShapeParameters s = packed::readShape(packedText);
     // The inner text as packed, only the blanks after it dropped, so that a
     // text that starts with blanks is recorded again as it was.
-    s.innerText = fromWindows1252(trailingBlanksRemoved(part(packedText, kInnerTextAt, packed::kInnerTextLength)));
+    s.innerText = fromWindows1252(withoutPadding(part(packedText, kInnerTextAt, packed::kInnerTextLength)));
     beforeItem();
     alignMode_ = 0;
     if (lineCode == code::kBox)

@@ -18,13 +18,6 @@ namespace {
 // The zoom mark of the page-number line's items.
 constexpr int16_t kNumberLineZoomMark = 3;
 
-std::string trailingBlanksRemoved(std::string text)
-{
-    const auto last = text.find_last_not_of(' ');
-    text.resize(last == std::string::npos ? 0 : last + 1);
-    return text;
-}
-
 // A value kept in one digit of a line; none of the record's modes needs more.
 char digit(int value) { return value >= 0 && value <= 9 ? static_cast<char>('0' + value) : '0'; }
 
@@ -52,13 +45,13 @@ std::string boxedTextLine(const PrintItemRecord& r, const SavedPrintWriter::Sett
     text += numberField(x1, kBoxedFieldWidth) + numberField(x2, kBoxedFieldWidth) + numberField(y1, kBoxedFieldWidth) +
             numberField(y2, kBoxedFieldWidth);
     text += digit(s.charRowDirection);
-    return trailingBlanksRemoved(std::move(text));
+    return std::string(withoutPadding(text));
 }
 
 std::string charRowLine(const PrintItemRecord& r)
 {
     const packed::CharRow row = packed::readCharRow(r.itemText);
-    return trailingBlanksRemoved(packed::writeCharRow(row.character, row.direction, row.start, row.end));
+    return std::string(withoutPadding(packed::writeCharRow(row.character, row.direction, row.start, row.end)));
 }
 
 // The item line after its code; empty for a kind that is not saved.
@@ -66,9 +59,9 @@ std::optional<std::string> itemLine(const PrintItemRecord& r, const SavedPrintWr
 {
     switch (static_cast<Kind>(r.kind)) {
     case Kind::TextStay:
-        return std::string(code::kTextStay) + trailingBlanksRemoved(r.itemText);
+        return std::string(code::kTextStay) + std::string(withoutPadding(r.itemText));
     case Kind::TextEndLine:
-        return std::string(code::kTextEndLine) + trailingBlanksRemoved(r.itemText);
+        return std::string(code::kTextEndLine) + std::string(withoutPadding(r.itemText));
     case Kind::BoxedTextStay:
         return std::string(code::kBoxedTextStay) + boxedTextLine(r, s);
     case Kind::BoxedTextEndLine:

@@ -83,9 +83,7 @@ void PageRenderer::readRecord(RecordNumber number)
 const QString& PageRenderer::itemText()
 {
     if (!textConverted_) {
-        const std::string_view bytes = record_.itemText;
-        const auto last = bytes.find_last_not_of(' ');
-        text_ = fromWindows1252(last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1));
+        text_ = fromWindows1252(withoutPadding(record_.itemText));
         textConverted_ = true;
     }
     return text_;

@@ -12,25 +12,28 @@ namespace pavo {
 
 namespace {
 
-// A device of 1440 dots per inch: measured on it, one unit is one twip.
-const QImage& twipDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMetre = static_cast<int>(std::lround(1440.0 / 0.0254));
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    return device;
-}
-
 int lineCount(const QString& text)
 {
     return 1 + static_cast<int>(text.count(QLatin1Char('\n')));
 }
 
 } // namespace
+
+int QtFontState::twipDotsPerMetre()
+{
+    return static_cast<int>(std::lround(1440.0 / 0.0254));
+}
+
+const QImage& QtFontState::twipDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(twipDotsPerMetre());
+        image.setDotsPerMeterY(twipDotsPerMetre());
+        return image;
+    }();
+    return device;
+}
 
 QtFontState::QtFontState()
 {

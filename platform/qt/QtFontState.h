@@ -44,6 +44,11 @@ public:
     // The installed family that serves a name, or nothing.
     static std::optional<QString> familyFor(const QString& name);
 
+    // Dots per metre of a 1440-DPI device, where one unit is one twip.
+    static int twipDotsPerMetre();
+    // A device of that resolution: text measured or shaped on it is in twips.
+    static const QImage& twipDevice();
+
 private:
     void rebuild();
     const QFontMetricsF& metrics() const;

@@ -23,8 +23,6 @@ constexpr int kNoOperation = 11;
 constexpr int kInvisible = 5;
 constexpr int kInsideSolid = 6;
 constexpr int kTransparentFill = 1;
-constexpr double kTwipsPerInch = 1440;
-constexpr double kMetresPerInch = 0.0254;
 
 QColor systemColour(int index)
 {
@@ -118,20 +116,6 @@ double parameterAngleDegrees(double radians, double rx, double ry)
     return std::atan2(rx * std::sin(radians), ry * std::cos(radians)) * 180.0 / std::numbers::pi;
 }
 
-// A device of 1440 dots per inch, where one unit is one twip: texts are
-// shaped on it, as QtFontState measures them.
-const QPaintDevice* twipDevice()
-{
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / kMetresPerInch));
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    return &device;
-}
-
 } // namespace
 
 struct QtImageSurface::ShapedText {
@@ -191,9 +175,8 @@ QPainter& QtImageSurface::painter()
             QImage grown(wanted, QImage::Format_RGB32);
             // Fonts are resolved at 1440 DPI, so that a point is 20 units
             // and the painter's twips are the units QtFontState measures in.
-            const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / kMetresPerInch));
-            grown.setDotsPerMeterX(dotsPerMetre);
-            grown.setDotsPerMeterY(dotsPerMetre);
+            grown.setDotsPerMeterX(QtFontState::twipDotsPerMetre());
+            grown.setDotsPerMeterY(QtFontState::twipDotsPerMetre());
             grown.setDevicePixelRatio(devicePixelRatio_);
             grown.fill(background);
             if (!blank_ && !image_.isNull()) {
@@ -234,7 +217,7 @@ const QtImageSurface::ShapedText& QtImageSurface::shaped(const QString& text) co
     // The font resolved for the twip device once per font, so that every
     // layout shares its font engine.
     if (deviceFontGeneration_ != fontGeneration()) {
-        deviceFont_ = QFont(font_.font(), twipDevice());
+        deviceFont_ = QFont(font_.font(), &QtFontState::twipDevice());
         deviceFontGeneration_ = fontGeneration();
     }
     slot = std::make_unique<ShapedText>(fontGeneration(), text, deviceFont_);

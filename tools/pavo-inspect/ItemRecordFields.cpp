@@ -1,6 +1,7 @@
 #include "ItemRecordFields.h"
 
 #include "../../control/recording/PackedParameters.h"
+#include "../../control/recording/Windows1252.h"
 
 #include <PavoPP1LTR/PavoError.h>
 
@@ -91,12 +92,6 @@ Fields shapeFields(const std::string& itemText)
         integer("alignment", s.alignment),
         Field{QStringLiteral("innerText"), QJsonValue(s.innerText), {}, {}, false},
     };
-}
-
-std::string_view withoutPadding(std::string_view field)
-{
-    const auto last = field.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view{} : field.substr(0, last + 1);
 }
 
 Fields decodedItemText(const PrintItemRecord& r)
