@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kItemsPerJob = pavo::kMaxRecords;
+constexpr int kItemsPerJob = Pavo::Internal::kMaxRecords;
 const QString kFontName = QStringLiteral("Arial");
 constexpr float kFontPoints = 10;
 
@@ -76,7 +76,7 @@ void RecordTextJob(benchmark::State& state)
                               i % 2 == 0 ? Pavo::A1_StayWhereYouAre : Pavo::A2_JumpToNextLine);
         state.PauseTiming();
         const bool whole = QFileInfo(dir.filePath(QStringLiteral("pavo.rpt"))).size() ==
-                           static_cast<qint64>(kItemsPerJob) * static_cast<qint64>(pavo::PrintItemRecord::kFileSize);
+                           static_cast<qint64>(kItemsPerJob) * static_cast<qint64>(Pavo::Internal::PrintItemRecord::kFileSize);
         state.ResumeTiming();
         if (!whole) {
             state.SkipWithError("the job item file does not hold every item");
@@ -95,10 +95,10 @@ void MeasureAndWriteFloor(benchmark::State& state)
         return;
     }
     const std::vector<QString> texts = reportTexts();
-    pavo::QtFontState font;
+    Pavo::Internal::QtFontState font;
     font.setName(kFontName);
     font.setSize(kFontPoints);
-    std::array<char, pavo::PrintItemRecord::kFileSize> record{};
+    std::array<char, Pavo::Internal::PrintItemRecord::kFileSize> record{};
     const qint64 recordLength = static_cast<qint64>(record.size());
     for (auto _ : state) {
         state.PauseTiming();

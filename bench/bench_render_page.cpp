@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace pavo;
+using namespace Pavo::Internal;
 
 constexpr float kLeft = 850.5f;
 constexpr float kRight = 850.5f;

@@ -31,34 +31,34 @@ namespace {
 
 QTemporaryDir* workDir = nullptr;
 
-class PicturesInWorkDir final : public pavo::PictureLoader {
+class PicturesInWorkDir final : public Pavo::Internal::PictureLoader {
 public:
-    std::unique_ptr<pavo::Picture> load(const QString& path) const override
+    std::unique_ptr<Pavo::Internal::Picture> load(const QString& path) const override
     {
         const QString real = QFileInfo(path).canonicalFilePath();
         if (real.isEmpty() || !real.startsWith(QDir(workDir->path()).canonicalPath() + QLatin1Char('/')))
-            throw pavo::PictureError(pavo::PictureError::Reason::Missing, "outside the fuzzer's directory");
+            throw Pavo::Internal::PictureError(Pavo::Internal::PictureError::Reason::Missing, "outside the fuzzer's directory");
         return loader_.load(path);
     }
 
 private:
-    pavo::QtPictureLoader loader_;
+    Pavo::Internal::QtPictureLoader loader_;
 };
 
 struct Control {
     std::unique_ptr<PavoPP1LTR> control;
-    pavo::test::ScriptedMessages* messages = nullptr;
+    Pavo::Internal::test::ScriptedMessages* messages = nullptr;
 };
 
 Control startedControl()
 {
-    auto services = std::make_unique<pavo::ControlServices>();
-    auto messages = std::make_unique<pavo::test::ScriptedMessages>();
+    auto services = std::make_unique<Pavo::Internal::ControlServices>();
+    auto messages = std::make_unique<Pavo::Internal::test::ScriptedMessages>();
     Control made;
     made.messages = messages.get();
     services->messages = std::move(messages);
-    services->printers = std::make_unique<pavo::test::FixedPrinters>();
-    services->screen = std::make_unique<pavo::FixedScreen>(640, 480);
+    services->printers = std::make_unique<Pavo::Internal::test::FixedPrinters>();
+    services->screen = std::make_unique<Pavo::Internal::FixedScreen>(640, 480);
     services->pictures = std::make_unique<PicturesInWorkDir>();
     made.control = std::make_unique<PavoPP1LTR>(std::move(services));
     made.control->StartPavoPrintPreview();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Colours are 0x00BBGGRR (red in the low byte). A value with the top bit set
 // and an index 0..24 in the low byte names a system colour (window background,
@@ -22,4 +22,4 @@ inline bool isSystemColour(int32_t colour)
 
 inline bool isLegalColour(int32_t colour) { return isPlainColour(colour) || isSystemColour(colour); }
 
-} // namespace pavo
+} // namespace Pavo::Internal

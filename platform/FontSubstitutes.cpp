@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 QString substituteFamily(const QString& name)
 {
@@ -22,4 +22,4 @@ QString substituteFamily(const QString& name)
     return {};
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

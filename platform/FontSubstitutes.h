@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The font family installed here that stands in for a font name hosts know
 // from other systems (Arial, Times New Roman, Courier New, MS Sans Serif),
@@ -14,4 +14,4 @@ QString substituteFamily(const QString& name);
 inline constexpr float kMinFontPoints = 1.0f;
 inline constexpr float kMaxFontPoints = 2048.0f;
 
-} // namespace pavo
+} // namespace Pavo::Internal

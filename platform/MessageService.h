@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Information, Exclamation, Warning };
@@ -17,4 +17,4 @@ public:
     virtual void beep() = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

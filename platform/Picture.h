@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // A decoded picture file. Its natural size in twips is pixels x 1440 / the
 // resolution stored in the file, or 96 DPI when the file stores none.
@@ -11,4 +11,4 @@ public:
     virtual float heightTwips() const = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Why a picture file could not be loaded.
 class PictureError : public std::runtime_error {
@@ -28,4 +28,4 @@ public:
     virtual std::unique_ptr<Picture> load(const QString& path) const = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -1,6 +1,6 @@
 #include "PrinterService.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 JobPageSetup jobPageSetup(const PrinterService& printers)
 {
@@ -27,4 +27,4 @@ JobPageSetup jobPageSetup(const PrinterService& printers)
     return setup;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

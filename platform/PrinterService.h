@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The page of the current printer, twips. The page is the whole sheet; the
 // printable area is what a surface on it can reach.
@@ -59,4 +59,4 @@ inline constexpr float kCanvasExtraHeight = 425;
 
 JobPageSetup jobPageSetup(const PrinterService& printers);
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // What the container that hosts the control offers it: named typed values
 // with defaults, read when the container loads the control and written when
@@ -56,4 +56,4 @@ private:
     QFont ambientFont_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The screen the preview is shown on, in twips. Twips per pixel is
 // 1440 / the screen's logical DPI (15 at 96 DPI).
@@ -30,4 +30,4 @@ private:
     float twipsPerPixel_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class Picture;
 
@@ -97,4 +97,4 @@ public:
                         float aspect) = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

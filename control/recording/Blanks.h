@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The text without leading and trailing blanks (spaces only: a tab or a line
 // break is kept, as hosts expect of a text they trim).
@@ -17,4 +17,4 @@ inline QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

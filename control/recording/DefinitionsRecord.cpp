@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -82,4 +82,4 @@ DefinitionsRecord DefinitionsRecord::decode(const Bytes& bytes)
     return r;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

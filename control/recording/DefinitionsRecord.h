@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Index of each margin in MarginValues.
 enum class MarginSide { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -39,4 +39,4 @@ struct DefinitionsRecord {
     bool operator==(const DefinitionsRecord&) const = default;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -229,4 +229,4 @@ void Dispatcher::dispatch(const QString& text)
     pending_.resetOneShot();
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

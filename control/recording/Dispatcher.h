@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class JobFiles;
 class Surface;
@@ -37,4 +37,4 @@ private:
     const PageGeometry& geometry_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -6,7 +6,7 @@
 #include "../../platform/MessageService.h"
 #include "../../platform/Surface.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -139,4 +139,4 @@ void DrawingProperties::setForeColor(int32_t colour)
     }
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

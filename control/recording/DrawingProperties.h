@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class MessageService;
 class Surface;
@@ -42,4 +42,4 @@ private:
     Surface* preview_ = nullptr;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

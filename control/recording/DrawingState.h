@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The drawing-state properties as the host set them (what their getters
 // return), the font name written into text records, and the once-only
@@ -37,4 +37,4 @@ struct DrawingState {
     bool warnedForeColor = false;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

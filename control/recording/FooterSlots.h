@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // One footer: a text and its font. A text that is blank after trimming
 // prints nothing.
@@ -29,4 +29,4 @@ struct FooterSlots {
     std::array<FooterSlot, kLastPrinted + 1> entries;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -40,4 +40,4 @@ void HeaderSlots::startJob()
     }
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

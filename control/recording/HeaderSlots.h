@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // A line of the header block. Lines flow: each starts where the one before
 // left the canvas, after its line ends before, and ends with its line ends
@@ -56,4 +56,4 @@ struct HeaderSlots {
     void startJob();
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

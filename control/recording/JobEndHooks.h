@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The steps of ending a job that belong to the preview window and the print
 // run. The page flow calls them in this order from printLastPage, around the
@@ -25,4 +25,4 @@ public:
     virtual void printIfAskedWithoutPreview() = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -167,4 +167,4 @@ void JobFiles::writeDefinitions()
         fail(PavoError::DeviceIoError, QStringLiteral("Cannot write the definitions file"), definitions_);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

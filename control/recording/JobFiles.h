@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The two job files in a directory: the item file "pavo.rpt", one 263-byte
 // record per item, and the definitions file "pavo.dfn", one 1024-byte record.
@@ -63,4 +63,4 @@ private:
     DefinitionsRecord definitionsRecord_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

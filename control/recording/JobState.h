@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Where a job stands: how many records it has, how many page breaks and
 // finished pages, and which record ends each page.
@@ -37,4 +37,4 @@ struct JobState {
     }
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

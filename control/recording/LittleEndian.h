@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Writes and reads fixed-layout file records field after field, little-endian,
 // with no gaps.
@@ -70,4 +70,4 @@ private:
     std::size_t pos_ = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 QStringList MarginList::entries()
 {
@@ -29,4 +29,4 @@ float MarginList::twipsAt(int position)
     return static_cast<float>(position * kStepCm * kTwipsPerCm);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

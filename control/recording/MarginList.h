@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // A margin is chosen from the 401 values 0.00, 0.01, ..., 4.00 cm. Position i
 // stands for i x 0.01 cm, that is i x 0.01 x 567 twips.
@@ -24,4 +24,4 @@ public:
     static bool isValidCm(double cm) { return cm >= 0.0 && cm <= kMaxCm; }
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

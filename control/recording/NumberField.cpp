@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 std::string fitText(std::string_view text, std::size_t width)
 {
@@ -50,4 +50,4 @@ double readNumberField(std::string_view field)
     return negative ? -value : value;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

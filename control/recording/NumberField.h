@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // A text cut to its first `width` characters when longer, or right-justified
 // with leading spaces when shorter.
@@ -20,4 +20,4 @@ std::string numberField(float value, std::size_t width);
 // read as far as it goes; a field with no number reads as 0.
 double readNumberField(std::string_view field);
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-namespace pavo::packed {
+namespace Pavo::Internal::packed {
 
 namespace {
 
@@ -241,4 +241,4 @@ void placeShape(ShapeParameters& s, int16_t kind, int16_t alignH, float W, float
     }
 }
 
-} // namespace pavo::packed
+} // namespace Pavo::Internal::packed

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class Surface;
 
@@ -88,4 +88,4 @@ void placeShape(ShapeParameters& shape, int16_t kind, int16_t alignH, float widt
                 float rightMargin, PlacementTarget target);
 
 } // namespace packed
-} // namespace pavo
+} // namespace Pavo::Internal

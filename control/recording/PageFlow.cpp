@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -236,4 +236,4 @@ void PageFlow::printLastPage()
     jobEnd_.printIfAskedWithoutPreview();
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class Dispatcher;
 class JobEndHooks;
@@ -70,4 +70,4 @@ private:
     JobEndHooks& jobEnd_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

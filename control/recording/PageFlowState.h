@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The formatting indicator: a label that counts the pages while a job is
 // recorded. The preview window shows it; the page flow writes it.
@@ -77,4 +77,4 @@ struct PageFlowState {
     }
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

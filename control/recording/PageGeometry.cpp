@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 void PageGeometry::applyMarginLists()
 {
@@ -34,4 +34,4 @@ float PageGeometry::clampDefaultMargin(float cm)
     return cm > MarginList::kMaxCm ? static_cast<float>(MarginList::kMaxCm) : cm;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

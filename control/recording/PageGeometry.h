@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The page's landmarks in twips, from the margins in cm.
 //
@@ -50,4 +50,4 @@ struct PageGeometry {
     static float clampDefaultMargin(float cm);
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

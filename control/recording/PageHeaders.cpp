@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -102,4 +102,4 @@ void PageHeaders::printHeader()
     job_.afterPage = false;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class Dispatcher;
 class TextPlacement;
@@ -42,4 +42,4 @@ private:
     const HeaderSlots& slots_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

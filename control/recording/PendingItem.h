@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Parameters of a line, box or circle, in twips, radians and the surface's
 // own style numbering, between the public method and the dispatch that packs
@@ -78,4 +78,4 @@ struct PendingItem {
     }
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 PrintItemRecord::Bytes PrintItemRecord::encode() const
 {
@@ -92,4 +92,4 @@ void PrintItemRecord::setItemText(const std::string& windows1252)
     fillField(itemText, windows1252, kItemTextLength);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Record numbers of the job item file start at 1; page numbers of a job at 1.
 // Both are limited to 32767 by the 16-bit fields that hold them.
@@ -84,4 +84,4 @@ struct PrintItemRecord {
     bool operator==(const PrintItemRecord&) const = default;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -9,7 +9,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 void SlotFont::applyTo(Surface& canvas, DrawingState& drawing) const
 {
@@ -59,4 +59,4 @@ void requireUsableColour(int32_t colour)
                         QStringLiteral("Invalid argument: %1 is not a colour").arg(colour));
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

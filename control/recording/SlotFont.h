@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class Surface;
 struct DrawingState;
@@ -30,4 +30,4 @@ void requireUsableFontName(Surface& canvas, const QString& name);
 void requireUsableFontSize(float points);
 void requireUsableColour(int32_t colour);
 
-} // namespace pavo
+} // namespace Pavo::Internal

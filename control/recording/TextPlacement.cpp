@@ -9,7 +9,7 @@
 
 #include "../../platform/Surface.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -70,4 +70,4 @@ void TextPlacement::specialCenter(float startX, float endX, const QString& text,
     dispatcher_.dispatch(visible);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class Dispatcher;
 struct PageGeometry;
@@ -39,4 +39,4 @@ private:
     const PageGeometry& geometry_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::string_view withoutPadding(std::string_view bytes)
     return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Text in the job files is Windows-1252, one byte per character. This is the
 // one place that converts.
@@ -22,4 +22,4 @@ std::string trimmedField(std::string_view bytes);
 // A field without the spaces that fill it out (leading spaces stay).
 std::string_view withoutPadding(std::string_view bytes);
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool LineReader::next(std::string& line)
     }
 }
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

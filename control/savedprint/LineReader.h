@@ -7,7 +7,7 @@
 
 class QIODevice;
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 // Reads the lines of a saved print file. A line ends at CR LF; a CR or an LF
 // on its own is part of the line. The last line needs no line end. A line
@@ -34,4 +34,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

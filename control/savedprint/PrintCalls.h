@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 // What replaying a saved print file calls: the control's print methods, and
 // the drawing state of the page canvas that the file's attribute lines set.
@@ -52,4 +52,4 @@ public:
     virtual void printCircle(const ShapeParameters& circle) = 0;
 };
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <set>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 namespace {
 
@@ -73,4 +73,4 @@ void SavedPrintFile::close()
     file_.close();
 }
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 // The saved print file one control writes when it is torn down: created
 // (emptied) when the host names it, held open until then, and closed by the
@@ -40,4 +40,4 @@ private:
     QString registered_;
 };
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

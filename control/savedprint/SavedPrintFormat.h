@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 // A saved print file is Windows-1252 text, one line per instruction, each
 // line ended by CR LF and opened by a two-character code:
@@ -79,4 +79,4 @@ inline int digitAt(std::string_view line, std::size_t at)
     return line[at] - '0';
 }
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

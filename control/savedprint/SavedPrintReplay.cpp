@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 namespace {
 
@@ -199,4 +199,4 @@ void SavedPrintReplay::shape(std::string_view lineCode, std::string_view line)
         calls_.printCircle(s);
 }
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

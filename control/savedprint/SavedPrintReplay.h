@@ -5,7 +5,7 @@
 
 class QIODevice;
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 class PrintCalls;
 
@@ -45,4 +45,4 @@ private:
     bool colourGiven_ = false;
 };
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

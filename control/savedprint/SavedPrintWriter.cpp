@@ -11,7 +11,7 @@
 
 #include <QIODevice>
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 namespace {
 
@@ -171,4 +171,4 @@ bool writeSavedPrint(JobFiles& files, QIODevice& out, const SavedPrintWriter::Se
     return true;
 }
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

@@ -8,11 +8,11 @@
 
 class QIODevice;
 
-namespace pavo {
+namespace Pavo::Internal {
 class JobFiles;
 }
 
-namespace pavo::savedprint {
+namespace Pavo::Internal::savedprint {
 
 // Turns the records of a job into the lines of a saved print file.
 //
@@ -63,4 +63,4 @@ private:
 // PavoError when the job item file cannot be read.
 bool writeSavedPrint(JobFiles& files, QIODevice& out, const SavedPrintWriter::Settings& settings);
 
-} // namespace pavo::savedprint
+} // namespace Pavo::Internal::savedprint

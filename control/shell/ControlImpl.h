@@ -25,27 +25,27 @@
 // What one control owns: its services, the page canvas, the job files and the
 // recording state, and the components that work on them.
 struct PavoPP1LTR::Impl {
-    explicit Impl(std::unique_ptr<pavo::ControlServices> given);
+    explicit Impl(std::unique_ptr<Pavo::Internal::ControlServices> given);
 
-    std::unique_ptr<pavo::ControlServices> services;
-    std::unique_ptr<pavo::Surface> pageCanvas;
+    std::unique_ptr<Pavo::Internal::ControlServices> services;
+    std::unique_ptr<Pavo::Internal::Surface> pageCanvas;
 
-    pavo::JobFiles files;
-    pavo::JobState job;
-    pavo::DrawingState drawing;
-    pavo::PendingItem pending;
-    pavo::PageGeometry geometry;
+    Pavo::Internal::JobFiles files;
+    Pavo::Internal::JobState job;
+    Pavo::Internal::DrawingState drawing;
+    Pavo::Internal::PendingItem pending;
+    Pavo::Internal::PageGeometry geometry;
 
-    pavo::ViewState view;
+    Pavo::Internal::ViewState view;
 
-    pavo::Dispatcher dispatcher;
-    pavo::DrawingProperties properties;
-    pavo::TextPlacement placement;
+    Pavo::Internal::Dispatcher dispatcher;
+    Pavo::Internal::DrawingProperties properties;
+    Pavo::Internal::TextPlacement placement;
 
     // The steps of ending a job that the preview window and the print run
     // take over (PageFlowMembers.cpp); for now a job ends with its page list
     // filled and nothing drawn.
-    struct JobEnd final : pavo::JobEndHooks {
+    struct JobEnd final : Pavo::Internal::JobEndHooks {
         explicit JobEnd(Impl& c) : control(c) {}
         void showScrollBars() override;
         void drawFirstPage() override;
@@ -55,15 +55,15 @@ struct PavoPP1LTR::Impl {
         Impl& control;
     };
 
-    pavo::PageFlowState pageFlowState;
-    pavo::HeaderSlots headerSlots;
-    pavo::PageHeaders headers;
+    Pavo::Internal::PageFlowState pageFlowState;
+    Pavo::Internal::HeaderSlots headerSlots;
+    Pavo::Internal::PageHeaders headers;
     JobEnd jobEnd;
-    pavo::PageFlow pageFlow;
+    Pavo::Internal::PageFlow pageFlow;
 
     // The saved print file SavePrint armed, and what page-number suppression
     // was before it did (SavedPrintMembers.cpp).
-    pavo::savedprint::SavedPrintFile savedPrint;
+    Pavo::Internal::savedprint::SavedPrintFile savedPrint;
     bool suppressionBeforeSaving = false;
     // Teardown: writes an armed saved print file, then closes every file this
     // control opened (and no other control's). Never throws.

@@ -6,7 +6,7 @@
 #include "../../platform/qt/QtPrinterService.h"
 #include "../../platform/qt/QtScreenService.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 void ControlServices::completeWithQt()
 {
@@ -24,4 +24,4 @@ void ControlServices::completeWithQt()
         makePageCanvas = [] { return std::make_unique<QtPageCanvas>(); };
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The platform services a control works on. Each one left empty is taken
 // from the real platform (Qt) when the control is made.
@@ -28,4 +28,4 @@ struct ControlServices {
     void completeWithQt();
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

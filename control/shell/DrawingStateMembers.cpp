@@ -86,15 +86,15 @@ void PavoPP1LTR::printText(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     // Only "end the line" ends it: any other value, 0 and the kinds of other
     // items among them, records text that stays on the line.
-    d->pending.kind = static_cast<int16_t>(Entr == Pavo::A2_JumpToNextLine ? pavo::Kind::TextEndLine
-                                                                           : pavo::Kind::TextStay);
-    d->pending.alignMode = static_cast<int16_t>(pavo::AlignMode::None);
+    d->pending.kind = static_cast<int16_t>(Entr == Pavo::A2_JumpToNextLine ? Pavo::Internal::Kind::TextEndLine
+                                                                           : Pavo::Internal::Kind::TextStay);
+    d->pending.alignMode = static_cast<int16_t>(Pavo::Internal::AlignMode::None);
     d->dispatcher.dispatch(TXT);
 }
 
 void PavoPP1LTR::JumpToNextLine()
 {
-    d->pending.kind = static_cast<int16_t>(pavo::Kind::NewLine);
+    d->pending.kind = static_cast<int16_t>(Pavo::Internal::Kind::NewLine);
     d->dispatcher.dispatch(QString());
 }
 

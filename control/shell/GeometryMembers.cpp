@@ -10,12 +10,12 @@ void PavoPP1LTR::fxMargins(float lftMargin, float rtMargin, float tpMargin, floa
 {
     const std::array<float, 4> cm{lftMargin, rtMargin, tpMargin, btmMargin};
     for (const float value : cm) {
-        if (!pavo::MarginList::isValidCm(value))
+        if (!Pavo::Internal::MarginList::isValidCm(value))
             throw PavoError(PavoError::InvalidArgument,
                             QStringLiteral("Invalid argument: a margin of %1 cm is outside 0 to 4 cm").arg(value));
     }
     auto& definitions = d->files.definitions();
-    const pavo::DefinitionsRecord before = definitions;
+    const Pavo::Internal::DefinitionsRecord before = definitions;
     for (std::size_t i = 0; i < cm.size(); ++i)
         definitions.marginValues[i] = cm[i];
     try {
@@ -30,10 +30,10 @@ void PavoPP1LTR::fxMargins(float lftMargin, float rtMargin, float tpMargin, floa
 
 void PavoPP1LTR::fxDefaultMargins(float lMargin, float rMargin, float tMargin, float bMargin)
 {
-    d->geometry.defaultMarginsCm = {pavo::PageGeometry::clampDefaultMargin(lMargin),
-                                    pavo::PageGeometry::clampDefaultMargin(rMargin),
-                                    pavo::PageGeometry::clampDefaultMargin(tMargin),
-                                    pavo::PageGeometry::clampDefaultMargin(bMargin)};
+    d->geometry.defaultMarginsCm = {Pavo::Internal::PageGeometry::clampDefaultMargin(lMargin),
+                                    Pavo::Internal::PageGeometry::clampDefaultMargin(rMargin),
+                                    Pavo::Internal::PageGeometry::clampDefaultMargin(tMargin),
+                                    Pavo::Internal::PageGeometry::clampDefaultMargin(bMargin)};
 }
 
 float PavoPP1LTR::gtLeftMargin() const { return d->geometry.leftMargin; }

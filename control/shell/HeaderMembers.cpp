@@ -8,15 +8,15 @@ void PavoPP1LTR::fxNameHeader(int16_t X, const QString& TXT) { d->headerSlots.he
 
 void PavoPP1LTR::fxFontNameHeader(int16_t X, const QString& TXT)
 {
-    pavo::HeaderSlot& slot = d->headerSlots.header(X);
-    pavo::requireUsableFontName(*d->pageCanvas, TXT);
+    Pavo::Internal::HeaderSlot& slot = d->headerSlots.header(X);
+    Pavo::Internal::requireUsableFontName(*d->pageCanvas, TXT);
     slot.font.name = TXT;
 }
 
 void PavoPP1LTR::fxFontsizeHeader(int16_t X, float kd)
 {
-    pavo::HeaderSlot& slot = d->headerSlots.header(X);
-    pavo::requireUsableFontSize(kd);
+    Pavo::Internal::HeaderSlot& slot = d->headerSlots.header(X);
+    Pavo::Internal::requireUsableFontSize(kd);
     slot.font.size = kd;
 }
 
@@ -26,8 +26,8 @@ void PavoPP1LTR::fxFontItalicHeader(int16_t X, bool kd) { d->headerSlots.header(
 
 void PavoPP1LTR::fxForecolorHeader(int16_t X, int32_t kd)
 {
-    pavo::HeaderSlot& slot = d->headerSlots.header(X);
-    pavo::requireUsableColour(kd);
+    Pavo::Internal::HeaderSlot& slot = d->headerSlots.header(X);
+    Pavo::Internal::requireUsableColour(kd);
     slot.font.colour = kd;
 }
 
@@ -41,15 +41,15 @@ void PavoPP1LTR::fxNameAnyHeader(int16_t X, const QString& TXT) { d->headerSlots
 
 void PavoPP1LTR::fxFontNameAnyHeader(int16_t X, const QString& TXT)
 {
-    pavo::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
-    pavo::requireUsableFontName(*d->pageCanvas, TXT);
+    Pavo::Internal::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
+    Pavo::Internal::requireUsableFontName(*d->pageCanvas, TXT);
     slot.font.name = TXT;
 }
 
 void PavoPP1LTR::fxFontsizeAnyHeader(int16_t X, float kd)
 {
-    pavo::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
-    pavo::requireUsableFontSize(kd);
+    Pavo::Internal::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
+    Pavo::Internal::requireUsableFontSize(kd);
     slot.font.size = kd;
 }
 
@@ -59,8 +59,8 @@ void PavoPP1LTR::fxFontItalicAnyHeader(int16_t X, bool kd) { d->headerSlots.anyH
 
 void PavoPP1LTR::fxForecolorAnyHeader(int16_t X, int32_t kd)
 {
-    pavo::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
-    pavo::requireUsableColour(kd);
+    Pavo::Internal::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
+    Pavo::Internal::requireUsableColour(kd);
     slot.font.colour = kd;
 }
 

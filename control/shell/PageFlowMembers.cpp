@@ -54,20 +54,20 @@ void PavoPP1LTR::Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TX
                               int32_t R1Forecolor)
 {
     const int slot = kdOneToFour;
-    if (slot < 0 || slot > pavo::FooterSlots::kLastPrinted)
+    if (slot < 0 || slot > Pavo::Internal::FooterSlots::kLastPrinted)
         throw PavoError(PavoError::SubscriptOutOfRange,
                         QStringLiteral("Subscript out of range: footer %1 is not between 0 and %2")
                             .arg(slot)
-                            .arg(pavo::FooterSlots::kLastPrinted));
-    pavo::FooterSlot footer;
+                            .arg(Pavo::Internal::FooterSlots::kLastPrinted));
+    Pavo::Internal::FooterSlot footer;
     footer.text = TXT;
     footer.font = {R1FontName, R1FontSize, R1FontBold, R1FontItalic, R1FontUnderline, R1Forecolor};
     // A footer that will print must have a font the page canvas can use; the
     // spare slot and a blank text never print.
-    if (slot >= pavo::FooterSlots::kFirstPrinted && !pavo::trimBlanks(TXT).isEmpty()) {
-        pavo::requireUsableFontName(*d->pageCanvas, R1FontName);
-        pavo::requireUsableFontSize(R1FontSize);
-        pavo::requireUsableColour(R1Forecolor);
+    if (slot >= Pavo::Internal::FooterSlots::kFirstPrinted && !Pavo::Internal::trimBlanks(TXT).isEmpty()) {
+        Pavo::Internal::requireUsableFontName(*d->pageCanvas, R1FontName);
+        Pavo::Internal::requireUsableFontSize(R1FontSize);
+        Pavo::Internal::requireUsableColour(R1Forecolor);
     }
     d->pageFlowState.footers.entries[static_cast<std::size_t>(slot)] = footer;
 }

@@ -2,17 +2,17 @@
 
 namespace {
 
-std::unique_ptr<pavo::ControlServices> completed(std::unique_ptr<pavo::ControlServices> services)
+std::unique_ptr<Pavo::Internal::ControlServices> completed(std::unique_ptr<Pavo::Internal::ControlServices> services)
 {
     if (!services)
-        services = std::make_unique<pavo::ControlServices>();
+        services = std::make_unique<Pavo::Internal::ControlServices>();
     services->completeWithQt();
     return services;
 }
 
 } // namespace
 
-PavoPP1LTR::Impl::Impl(std::unique_ptr<pavo::ControlServices> given)
+PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
     : services(completed(std::move(given))),
       pageCanvas(services->makePageCanvas()),
       dispatcher(*pageCanvas, files, job, drawing, pending, geometry),
@@ -35,7 +35,7 @@ void PavoPP1LTR::Impl::refuseReadOnly(const char* name) const
 
 PavoPP1LTR::PavoPP1LTR(QWidget* parent) : PavoPP1LTR(nullptr, parent) {}
 
-PavoPP1LTR::PavoPP1LTR(std::unique_ptr<pavo::ControlServices> services, QWidget* parent)
+PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Pavo::Internal::ControlServices> services, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Impl>(std::move(services)))
 {
 }

@@ -17,10 +17,10 @@ namespace {
 // A stored margin the margin lists cannot show (outside 0 to 4 cm, or not a
 // number) is replaced by its default, so that it never reaches the page or a
 // later write of the definitions file.
-void replaceUnusableMargins(pavo::DefinitionsRecord& definitions, const std::array<float, 4>& defaults)
+void replaceUnusableMargins(Pavo::Internal::DefinitionsRecord& definitions, const std::array<float, 4>& defaults)
 {
     for (std::size_t i = 0; i < defaults.size(); ++i) {
-        if (!pavo::MarginList::isValidCm(definitions.marginValues[i]))
+        if (!Pavo::Internal::MarginList::isValidCm(definitions.marginValues[i]))
             definitions.marginValues[i] = defaults[i];
     }
 }
@@ -30,8 +30,8 @@ void replaceUnusableMargins(pavo::DefinitionsRecord& definitions, const std::arr
 void PavoPP1LTR::StartPavoPrintPreview()
 {
     Impl& c = *d;
-    c.drawing.recordedFontName = pavo::DrawingProperties::fallbackFontName();
-    c.geometry.defaultMarginsCm = pavo::PageGeometry::kJobStartDefaultMarginsCm;
+    c.drawing.recordedFontName = Pavo::Internal::DrawingProperties::fallbackFontName();
+    c.geometry.defaultMarginsCm = Pavo::Internal::PageGeometry::kJobStartDefaultMarginsCm;
 
     // A job that cannot open its files is no job: nothing of the old one stays.
     c.job.startJob();
@@ -44,14 +44,14 @@ void PavoPP1LTR::StartPavoPrintPreview()
     if (c.job.firstPageNumber < 1)
         c.job.firstPageNumber = 1;
 
-    const pavo::JobPageSetup page = pavo::jobPageSetup(*c.services->printers);
+    const Pavo::Internal::JobPageSetup page = Pavo::Internal::jobPageSetup(*c.services->printers);
     c.geometry.pageHeight = page.pageHeight;
     c.geometry.placeNumberLine();
     c.geometry.pageScaleWidth = page.logicalWidth;
     c.geometry.pageScaleHeight = page.logicalHeight;
     c.geometry.pageWidth = page.canvasWidth;
 
-    c.geometry.reduceTwips = pavo::PageGeometry::kDefaultReduceTwips;
+    c.geometry.reduceTwips = Pavo::Internal::PageGeometry::kDefaultReduceTwips;
     c.job.afterPage = false;
     // Page ends of the new job: no row above the page number, page numbers
     // not suppressed, the default texts, an empty page list; the formatting
@@ -59,7 +59,7 @@ void PavoPP1LTR::StartPavoPrintPreview()
     c.pageFlowState.startJob();
     c.headerSlots.startJob();
 
-    pavo::Surface& canvas = *c.pageCanvas;
+    Pavo::Internal::Surface& canvas = *c.pageCanvas;
     canvas.setSize(page.canvasWidth, page.canvasHeight);
     canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
     canvas.clear();

@@ -17,9 +17,9 @@
 
 namespace {
 
-using pavo::Kind;
-using pavo::MessageButtons;
-using pavo::MessageIcon;
+using Pavo::Internal::Kind;
+using Pavo::Internal::MessageButtons;
+using Pavo::Internal::MessageIcon;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -70,14 +70,14 @@ QString characterCodeMessage(int16_t code)
 // is drawn.
 bool pathFitsRecord(const QString& path)
 {
-    const std::string bytes = pavo::toWindows1252(path);
-    return bytes.size() <= pavo::packed::kPathLength && pavo::fromWindows1252(bytes) == path;
+    const std::string bytes = Pavo::Internal::toWindows1252(path);
+    return bytes.size() <= Pavo::Internal::packed::kPathLength && Pavo::Internal::fromWindows1252(bytes) == path;
 }
 
 // Shapes are dispatched with no text: right, centre and left alignment move
 // the canvas X as for an empty text, and the dispatch packs the parameters.
-void recordShape(pavo::PendingItem& pending, pavo::Dispatcher& dispatcher, Kind kind,
-                 const pavo::ShapeParameters& shape, Pavo::AlignType alignment)
+void recordShape(Pavo::Internal::PendingItem& pending, Pavo::Internal::Dispatcher& dispatcher, Kind kind,
+                 const Pavo::Internal::ShapeParameters& shape, Pavo::AlignType alignment)
 {
     pending.shape = shape;
     pending.shapePending = true;
@@ -91,7 +91,7 @@ void recordShape(pavo::PendingItem& pending, pavo::Dispatcher& dispatcher, Kind 
 void PavoPP1LTR::printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
                            int32_t lDrawMode, int32_t lDrawStyle, int16_t& lDrawWidth, Pavo::AlignType AL)
 {
-    pavo::ShapeParameters shape;
+    Pavo::Internal::ShapeParameters shape;
     shape.drawMode = styleValue(lDrawMode, "draw mode");
     shape.drawStyle = styleValue(lDrawStyle, "draw style");
     // A line takes no fill: the members it does not set are recorded as 0.
@@ -115,7 +115,7 @@ void PavoPP1LTR::printBox(float bStartCurX, float bStartCurY, float bEndCurX, fl
                           int32_t bDrawStyle, int32_t bDrawMode, int16_t& bDrawWidth, int32_t bFillStyle,
                           Pavo::AlignType AL, const QString& txtInsideBox)
 {
-    pavo::ShapeParameters shape;
+    Pavo::Internal::ShapeParameters shape;
     shape.drawStyle = styleValue(bDrawStyle, "draw style");
     shape.drawMode = styleValue(bDrawMode, "draw mode");
     shape.fillStyle = styleValue(bFillStyle, "fill style");
@@ -142,7 +142,7 @@ void PavoPP1LTR::printCircle(float CenterPointOfCurX, float CenterPointOfCury, i
                              float CRadius, Pavo::AlignType AL, int32_t cColor, float StartRadians, float EndRadians,
                              const QString& txtInsideCircle, float AspectRatio)
 {
-    pavo::ShapeParameters shape;
+    Pavo::Internal::ShapeParameters shape;
     shape.drawStyle = styleValue(cDrawStyle, "draw style");
     shape.drawMode = styleValue(cDrawMode, "draw mode");
     shape.fillStyle = styleValue(cFillStyle, "fill style");
@@ -172,13 +172,13 @@ void PavoPP1LTR::printCircle(float CenterPointOfCurX, float CenterPointOfCury, i
 void PavoPP1LTR::printPicture(const QString& txtFileBitmap, Pavo::AlignPicHorizontalType ALH,
                               Pavo::AlignPicVerticalType ALV)
 {
-    pavo::MessageService& messages = *d->services->messages;
+    Pavo::Internal::MessageService& messages = *d->services->messages;
     if (txtFileBitmap.isEmpty() || !QFileInfo(txtFileBitmap).isFile()) {
         messages.beep();
         messages.show(missingPictureMessage(txtFileBitmap), MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    std::shared_ptr<const pavo::Picture> picture;
+    std::shared_ptr<const Pavo::Internal::Picture> picture;
     try {
         if (pathFitsRecord(txtFileBitmap))
             picture = d->services->pictures->load(txtFileBitmap);
@@ -227,7 +227,7 @@ void PavoPP1LTR::fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int
     Entr = static_cast<Pavo::AfterPrintType>(kind);
     d->pending.kind = static_cast<int16_t>(kind);
     const std::string character(1, static_cast<char>(static_cast<unsigned char>(ASCIICode)));
-    d->dispatcher.dispatch(pavo::fromWindows1252(character));
+    d->dispatcher.dispatch(Pavo::Internal::fromWindows1252(character));
 }
 
 void PavoPP1LTR::fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,

@@ -15,8 +15,8 @@
 
 namespace {
 
-using pavo::MessageButtons;
-using pavo::MessageIcon;
+using Pavo::Internal::MessageButtons;
+using Pavo::Internal::MessageIcon;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -41,9 +41,9 @@ QString cannotReadMessage(const QString& name)
 
 // A replay drives the control through its public print methods; the
 // attribute lines of the file set the page canvas only.
-class ControlPrintCalls final : public pavo::savedprint::PrintCalls {
+class ControlPrintCalls final : public Pavo::Internal::savedprint::PrintCalls {
 public:
-    ControlPrintCalls(PavoPP1LTR& control, pavo::Surface& canvas, pavo::PendingItem& pending)
+    ControlPrintCalls(PavoPP1LTR& control, Pavo::Internal::Surface& canvas, Pavo::Internal::PendingItem& pending)
         : control_(control), canvas_(canvas), pending_(pending)
     {
     }
@@ -80,19 +80,19 @@ public:
     {
         control_.fxPrintingChars(start, end, code, direction, entr, placement);
     }
-    void printBox(const pavo::ShapeParameters& s) override
+    void printBox(const Pavo::Internal::ShapeParameters& s) override
     {
         int16_t width = s.drawWidth;
         control_.printBox(s.x1, s.y1, s.x2, s.y2, s.fillColour, s.drawStyle, s.drawMode, width, s.fillStyle,
                           static_cast<Pavo::AlignType>(s.alignment), s.innerText);
     }
-    void printLine(const pavo::ShapeParameters& s) override
+    void printLine(const Pavo::Internal::ShapeParameters& s) override
     {
         int16_t width = s.drawWidth;
         control_.printLine(s.x1, s.y1, s.x2, s.y2, s.fillColour, s.drawMode, s.drawStyle, width,
                            static_cast<Pavo::AlignType>(s.alignment));
     }
-    void printCircle(const pavo::ShapeParameters& s) override
+    void printCircle(const Pavo::Internal::ShapeParameters& s) override
     {
         int16_t width = s.drawWidth;
         control_.printCircle(s.x1, s.y1, s.fillColour, s.drawStyle, s.drawMode, width, s.fillStyle, s.radius,
@@ -102,8 +102,8 @@ public:
 
 private:
     PavoPP1LTR& control_;
-    pavo::Surface& canvas_;
-    pavo::PendingItem& pending_;
+    Pavo::Internal::Surface& canvas_;
+    Pavo::Internal::PendingItem& pending_;
 };
 
 } // namespace
@@ -118,7 +118,7 @@ void PavoPP1LTR::SavePrint(const QString& FileName, bool& Cancel)
         c.savedPrint.close();
         c.pageFlowState.suppressPageNumbers = c.suppressionBeforeSaving;
     }
-    if (pavo::trimBlanks(FileName).isEmpty())
+    if (Pavo::Internal::trimBlanks(FileName).isEmpty())
         return;
 
     QStringList jobFiles;
@@ -126,14 +126,14 @@ void PavoPP1LTR::SavePrint(const QString& FileName, bool& Cancel)
         jobFiles = {c.files.itemPath(), c.files.definitionsPath()};
     QString why;
     switch (c.savedPrint.open(FileName, jobFiles)) {
-    case pavo::savedprint::SavedPrintFile::Opened::Yes:
+    case Pavo::Internal::savedprint::SavedPrintFile::Opened::Yes:
         c.suppressionBeforeSaving = c.pageFlowState.suppressPageNumbers;
         c.pageFlowState.suppressPageNumbers = true;
         return;
-    case pavo::savedprint::SavedPrintFile::Opened::AlreadyOpen:
+    case Pavo::Internal::savedprint::SavedPrintFile::Opened::AlreadyOpen:
         why = QStringLiteral("is already open.");
         break;
-    case pavo::savedprint::SavedPrintFile::Opened::CannotOpen:
+    case Pavo::Internal::savedprint::SavedPrintFile::Opened::CannotOpen:
         why = QStringLiteral("cannot be open For Output.");
         break;
     }
@@ -165,8 +165,8 @@ void PavoPP1LTR::ReadPrint(const QString& FileName)
         return;
     }
     ControlPrintCalls calls(*this, *c.pageCanvas, c.pending);
-    pavo::savedprint::SavedPrintReplay replay(calls);
-    if (replay.replay(file) == pavo::savedprint::SavedPrintReplay::End::Failed)
+    Pavo::Internal::savedprint::SavedPrintReplay replay(calls);
+    if (replay.replay(file) == Pavo::Internal::savedprint::SavedPrintReplay::End::Failed)
         c.services->messages->beep();
 }
 
@@ -174,12 +174,12 @@ void PavoPP1LTR::Impl::closeFilesAtTeardown() noexcept
 {
     try {
         if (savedPrint.isOpen() && files.isOpen()) {
-            pavo::savedprint::SavedPrintWriter::Settings settings;
+            Pavo::Internal::savedprint::SavedPrintWriter::Settings settings;
             settings.zoom = view.zoom;
             settings.zoomCurrentX = view.zoomOptions.currentX;
             settings.charRowDirection = pending.rowDirection;
             settings.pageNumberLineY = geometry.pageNumberLineY;
-            pavo::savedprint::writeSavedPrint(files, savedPrint.file(), settings);
+            Pavo::Internal::savedprint::writeSavedPrint(files, savedPrint.file(), settings);
         }
     } catch (const std::exception&) {
         // The control is going: what was written stays, nothing is reported.

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The smallest and largest X (twips) that the free-standing items of a page
 // reached while it was drawn. A render starts each pair at (page width, 0),
@@ -26,4 +26,4 @@ struct Extents {
     bool operator==(const Extents&) const = default;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

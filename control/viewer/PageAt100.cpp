@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -50,4 +50,4 @@ float screenFactor(const ScreenService& screen)
     return screen.widthTwips() / kDesignScreenWidthTwips;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class ScreenService;
 struct JobPageSetup;
@@ -46,4 +46,4 @@ float screenFactor(const ScreenService& screen);
 // Scroll maxima are whole numbers: |a - b| rounded to nearest, ties to even.
 int32_t scrollMaximum(float pageSize, float viewportSize);
 
-} // namespace pavo
+} // namespace Pavo::Internal

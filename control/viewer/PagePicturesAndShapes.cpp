@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -141,4 +141,4 @@ void PageRenderer::drawShape()
     }
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

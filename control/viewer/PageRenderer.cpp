@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -419,4 +419,4 @@ void PageRenderer::drawCharacterRow()
     }
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

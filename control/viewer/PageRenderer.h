@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class JobFiles;
 class PictureLoader;
@@ -101,4 +101,4 @@ private:
     float unscaledX_ = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 RecordRange pageRecordRange(const JobState& job, int lastPageIndex, int page, RecordRange previous)
 {
@@ -52,4 +52,4 @@ int rebuildPageIndex(JobState& job, RecordNumber recordCount, const std::functio
     return page - 1;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Records first..last of the job item file (1-based, both included); empty
 // when first > last.
@@ -34,4 +34,4 @@ RecordRange pageRecordRange(const JobState& job, int lastPageIndex, int page, Re
 // there is no record. `pageOf(n)` gives the PageNo of record n.
 int rebuildPageIndex(JobState& job, RecordNumber recordCount, const std::function<int16_t(RecordNumber)>& pageOf);
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Scroll bars of the preview area: maxima set by every render, positions
 // kept within them. Whole twips.
@@ -55,4 +55,4 @@ struct ViewState {
     float lastTextEndX = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include "../recording/DefinitionsRecord.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The three zoom options: what follows the zoom factor besides positions and
 // font sizes. The renderer reads the options in force (the check boxes); the
@@ -36,4 +36,4 @@ struct ZoomOptions {
     bool operator==(const ZoomOptions&) const = default;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

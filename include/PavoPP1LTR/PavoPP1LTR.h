@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace pavo {
+namespace Pavo::Internal {
 struct ControlServices;
 }
 
@@ -54,7 +54,7 @@ public:
     explicit PavoPP1LTR(QWidget* parent = nullptr);
     // A control on the services given (a fixed screen, scripted message
     // boxes, a container in design mode, ...).
-    PavoPP1LTR(std::unique_ptr<pavo::ControlServices> services, QWidget* parent = nullptr);
+    PavoPP1LTR(std::unique_ptr<Pavo::Internal::ControlServices> services, QWidget* parent = nullptr);
     ~PavoPP1LTR() override;
 
     // Opens a job: empties "pavo.rpt", reads or creates "pavo.dfn", resets the

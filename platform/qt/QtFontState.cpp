@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -145,4 +145,4 @@ float QtFontState::ascent() const
     return static_cast<float>(metrics().ascent());
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

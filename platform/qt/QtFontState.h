@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Font state of a Qt surface and its measurements. Text is measured with
 // unhinted design metrics on a 1440-DPI device, so one device unit is one
@@ -67,4 +67,4 @@ private:
     mutable std::optional<QFontMetricsF> metrics_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -439,4 +439,4 @@ void QtImageSurface::circle(float x, float y, float radius, int32_t colour, floa
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

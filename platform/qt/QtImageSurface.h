@@ -10,7 +10,7 @@
 class QPainter;
 class QTextLayout;
 
-namespace pavo {
+namespace Pavo::Internal {
 
 class ScreenService;
 
@@ -135,4 +135,4 @@ private:
     mutable std::size_t nextShaped_ = 0;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

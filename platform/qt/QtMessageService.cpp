@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 MessageAnswer QtMessageService::show(const QString& text, MessageButtons buttons, MessageIcon icon)
 {
@@ -31,4 +31,4 @@ void QtMessageService::beep()
     QApplication::beep();
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

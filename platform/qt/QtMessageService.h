@@ -2,7 +2,7 @@
 
 #include "../MessageService.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // QMessageBox and QApplication::beep.
 class QtMessageService final : public MessageService {
@@ -11,4 +11,4 @@ public:
     void beep() override;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -1,6 +1,6 @@
 #include "QtPageCanvas.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 void QtPageCanvas::print(const QString& text)
 {
@@ -19,4 +19,4 @@ void QtPageCanvas::clear()
     y_ = 0;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include "QtSurfaceBase.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The hidden page canvas a job is recorded on. It is never shown, so it keeps
 // only what recording reads back: position, font, colours and the text
@@ -27,4 +27,4 @@ public:
     void circle(float, float, float, int32_t, float, float, float) override {}
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // A decoded picture file: the image as read and its natural size in twips
 // (1/1440 inch), fixed when the file was loaded.
@@ -28,4 +28,4 @@ private:
     float heightTwips_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::unique_ptr<Picture> QtPictureLoader::load(const QString& path) const
     return std::make_unique<QtPicture>(image, width, height);
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include "../PictureLoader.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Loads picture files with Qt's image readers (BMP, GIF, JPEG, PNG, ICO and
 // the other formats Qt's plugins read); the format is found from the file's
@@ -28,4 +28,4 @@ public:
     std::unique_ptr<Picture> load(const QString& path) const override;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

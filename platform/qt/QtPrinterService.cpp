@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::optional<PrinterPageMetrics> QtPrinterService::currentPageMetrics() const
     return metrics;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include "../PrinterService.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // Printers through Qt's print support (CUPS on Linux). The current printer is
 // the system's default until another one is chosen.
@@ -18,4 +18,4 @@ private:
     QString current_;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 namespace {
 
@@ -47,4 +47,4 @@ double QtScreenService::devicePixelRatio() const
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -2,7 +2,7 @@
 
 #include "../ScreenService.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // The primary screen as Qt reports it; 640 x 480 at 96 DPI when there is none.
 class QtScreenService final : public ScreenService {
@@ -14,4 +14,4 @@ public:
     double devicePixelRatio() const override;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pavo {
+namespace Pavo::Internal {
 
 void QtSurfaceBase::requireLegalColour(int32_t colour)
 {
@@ -84,4 +84,4 @@ void QtSurfaceBase::setBackColor(int32_t colour)
     backColor_ = colour;
 }
 
-} // namespace pavo
+} // namespace Pavo::Internal

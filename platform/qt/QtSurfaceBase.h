@@ -3,7 +3,7 @@
 #include "../Surface.h"
 #include "QtFontState.h"
 
-namespace pavo {
+namespace Pavo::Internal {
 
 // What every Qt surface keeps alike: the position, the page size, the font
 // state with its measurements, and the fore and back colours. Positions and
@@ -68,4 +68,4 @@ private:
     unsigned fontGeneration_ = 1;
 };
 
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 constexpr int32_t kRed = 0x0000FF;
@@ -329,4 +329,4 @@ TEST(QtImageSurface, PicturesAreDrawnAtTheirSizeOrStretched)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 TEST(QtPageCanvas, KnownNamesAndTheirSubstitutesAreLegalOthersAreRefused)
@@ -75,4 +75,4 @@ TEST(QtPageCanvas, PrintMovesXByTheWidthAndNewLineByOneLine)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

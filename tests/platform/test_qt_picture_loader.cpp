@@ -17,7 +17,7 @@
 #include <algorithm>
 
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 class QtPictureLoaderTest : public ::testing::Test {
@@ -201,4 +201,4 @@ TEST_F(QtPictureLoaderTest, HeaderClaimingAnEnormousSizeFailsInsteadOfAllocating
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

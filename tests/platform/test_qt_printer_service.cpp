@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 constexpr const char* kTestPrinter = "PavoPDF";
@@ -58,4 +58,4 @@ TEST_F(QtPrinterServiceTest, ThePageOfARealQueueSizesTheJob)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

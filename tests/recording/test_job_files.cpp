@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 constexpr std::array<float, 4> kDefaults{1.5f, 1.5f, 1.5f, 3.5f};
@@ -162,4 +162,4 @@ TEST_F(JobFilesTest, DirectoryThatDoesNotExistFailsNamingTheFile)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 TEST(MarginList, HoldsEveryHundredthFromZeroToFourCentimetres)
@@ -43,4 +43,4 @@ TEST(MarginList, PositionsAndTwipsOfAMargin)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using namespace packed;
@@ -259,4 +259,4 @@ TEST(PackedRowsTextsAndPictures, EachReadsItsFieldsBack)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -23,7 +23,7 @@
 
 #include <functional>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 constexpr float kNumberLineY = 16848 - 1984.5f - 425;
@@ -504,4 +504,4 @@ TEST_F(PageFlowCore, APageEndThatWouldPassTheRecordLimitWritesNothing)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 constexpr float kTopY = 850.5f;
@@ -286,4 +286,4 @@ TEST_F(PageHeaders, AJobStartEmptiesTheSlotsButKeepsKindsAndPositions)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

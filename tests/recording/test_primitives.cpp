@@ -12,7 +12,7 @@
 
 #include <QImage>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using Primitives = ControlFixture;
@@ -390,4 +390,4 @@ TEST_F(PicturePrimitives, ItemAfterAPictureIsExcludedFromCentering)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 // Appends little-endian values and fixed texts, as a file reader would see them.
@@ -117,4 +117,4 @@ TEST(DefinitionsRecordLayout, CreatedRecordMatchesTheFileFormat)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

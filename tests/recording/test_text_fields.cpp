@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace pavo {
+namespace Pavo::Internal {
 namespace {
 
 TEST(Windows1252, EncodesOneBytePerCharacterAndQuestionMarksTheRest)
@@ -65,4 +65,4 @@ TEST(NumberField, ReadsAsFarAsTheNumberGoesAndZeroWithoutOne)
 }
 
 } // namespace
-} // namespace pavo
+} // namespace Pavo::Internal

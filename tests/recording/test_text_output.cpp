@@ -6,7 +6,7 @@
 
 #include "../../control/recording/Windows1252.h"
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using TextOutput = ControlFixture;
@@ -194,4 +194,4 @@ TEST_F(TextOutput, ProportionalYAppliesToTheNextItemOnly)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -7,7 +7,7 @@
 #include "../../control/recording/NumberField.h"
 #include "../../control/recording/Windows1252.h"
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 class TextPlacementTest : public ControlFixture {
@@ -136,4 +136,4 @@ TEST_F(TextPlacementTest, MixedLanguagePiecesStayWhereTheyAreWritten)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -15,7 +15,7 @@
 
 #include <map>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 constexpr float kTopY = 850.5f;
@@ -302,4 +302,4 @@ TEST_F(WholeReport, RecordingTheSameReportTwiceGivesTheSameJobFile)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

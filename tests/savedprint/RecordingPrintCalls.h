@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 
 // Print calls that only write down what they were asked, one line of text
 // per call ("printText(Total,2)", "Y 1440"), and can be told to throw at a
@@ -76,4 +76,4 @@ private:
     }
 };
 
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

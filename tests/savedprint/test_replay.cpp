@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using End = savedprint::SavedPrintReplay::End;
@@ -195,4 +195,4 @@ TEST(Replay, TextIsReadAsWindows1252)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -8,7 +8,7 @@
 
 #include <random>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using Robustness = ControlFixture;
@@ -126,4 +126,4 @@ TEST_F(Robustness, AFileOfFiftyMegabytesIsReadToItsEnd)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QImage>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using RoundTrip = ControlFixture;
@@ -156,4 +156,4 @@ TEST_F(RoundTrip, AReplayedJobRecordsTheSavedItemsWithItsOwnPageBreaksNumbersAnd
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using SavedPrint = ControlFixture;
@@ -214,4 +214,4 @@ TEST_F(SavedPrint, ALineTheControlRefusesEndsTheReplayWithABeepAndKeepsWhatCameB
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using savedprint::SavedPrintWriter;
@@ -184,4 +184,4 @@ TEST(Writer, PositionsSizesAndThePointsOfLinesAndBoxedTextsFollowTheZoom)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -7,7 +7,7 @@
 
 #include <QRegularExpression>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 using PreviewStart = ControlFixture;
@@ -197,4 +197,4 @@ TEST_F(PreviewStart, MembersAreReachableByName)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 
 // A control in a fresh current directory, on the deterministic test surface
 // (or the real Qt canvas), with scripted message boxes, a 640 x 480 screen,
@@ -101,4 +101,4 @@ protected:
     TestSurface* canvas = nullptr;
 };
 
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

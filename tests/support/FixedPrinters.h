@@ -2,7 +2,7 @@
 
 #include "../../platform/PrinterService.h"
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 
 // A printer list given by the test: no printer at all, or one named printer
 // with fixed page metrics.
@@ -29,4 +29,4 @@ private:
     PrinterPageMetrics metrics_;
 };
 
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

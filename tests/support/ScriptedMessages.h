@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 
 // Records every message box and beep and answers from a queue (OK, or Yes
 // for a Yes/No box, when the queue is empty), so no test waits on a window.
@@ -34,4 +34,4 @@ public:
     void beep() override { ++beeps; }
 };
 
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

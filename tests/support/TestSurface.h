@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 
 // A surface with fixed, simple metrics that logs every drawing call, so that
 // tests can assert exact positions, fonts and texts.
@@ -236,4 +236,4 @@ private:
     float h_;
 };
 
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 struct ToolRun {
@@ -261,4 +261,4 @@ TEST_F(PavoInspect, AFileOfTheWrongLengthIsReportedNotGuessedAt)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -30,7 +30,7 @@
 #include <map>
 #include <memory>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 
 // Pictures of fixed sizes by path; any other path is missing.
 class FixedPictures final : public PictureLoader {
@@ -160,4 +160,4 @@ protected:
     std::unique_ptr<PageRenderer> renderer;
 };
 
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -8,7 +8,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 struct SizingCase {
@@ -229,4 +229,4 @@ TEST(ZoomOptionValues, StoredAsOneAndZeroAndOnlyOneIsChecked)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QProcess>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 const QString kTool = QStringLiteral(PAVO_BINARY_DIR "/tools/pavo-render/pavo-render");
@@ -164,4 +164,4 @@ TEST_F(PavoRenderTool, APageWithAMissingPictureIsNotWrittenTheOthersAre)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

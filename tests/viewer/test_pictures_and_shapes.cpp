@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 constexpr float kBottomLine = 17259 - kBottom;
@@ -226,4 +226,4 @@ TEST_F(PicturesAndShapes, ACircleWithoutAspectIsFullAndAnEllipseKeepsItsAnglesAt
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 constexpr float kTwipsPerPixel = 15;
@@ -116,4 +116,4 @@ TEST_F(RenderOnQtImage, TextIsDrawnInItsColourAndThePageInItsBackground)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

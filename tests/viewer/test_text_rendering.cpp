@@ -7,7 +7,7 @@
 
 #include "RendererFixture.h"
 
-namespace pavo::test {
+namespace Pavo::Internal::test {
 namespace {
 
 TEST_F(RendererFixture, TextTakesItsRecordedStateWithPositionAndSizeTimesTheZoom)
@@ -317,4 +317,4 @@ TEST_F(RendererFixture, AFontOrSizeTheSurfaceRefusesIsDrawnInTheFallback)
 }
 
 } // namespace
-} // namespace pavo::test
+} // namespace Pavo::Internal::test

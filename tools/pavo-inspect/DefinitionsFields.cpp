@@ -4,7 +4,7 @@
 
 #include <QJsonArray>
 
-namespace pavo::inspect {
+namespace Pavo::Internal::inspect {
 
 namespace {
 
@@ -34,4 +34,4 @@ Fields definitionsFields(const DefinitionsRecord& r)
     };
 }
 
-} // namespace pavo::inspect
+} // namespace Pavo::Internal::inspect

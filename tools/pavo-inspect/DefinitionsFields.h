@@ -4,10 +4,10 @@
 
 #include "../../control/recording/DefinitionsRecord.h"
 
-namespace pavo::inspect {
+namespace Pavo::Internal::inspect {
 
 // The six fields of the definitions record by name, in file order; the
 // arrays as lists of their elements.
 Fields definitionsFields(const DefinitionsRecord& record);
 
-} // namespace pavo::inspect
+} // namespace Pavo::Internal::inspect

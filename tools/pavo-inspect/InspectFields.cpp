@@ -10,7 +10,7 @@
 #include <charconv>
 #include <string>
 
-namespace pavo::inspect {
+namespace Pavo::Internal::inspect {
 
 Field number(const QString& name, double value)
 {
@@ -132,4 +132,4 @@ void writeText(QTextStream& out, const Fields& fields, int indent)
     }
 }
 
-} // namespace pavo::inspect
+} // namespace Pavo::Internal::inspect

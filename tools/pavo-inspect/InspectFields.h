@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pavo::inspect {
+namespace Pavo::Internal::inspect {
 
 // One named value of a record, in the order the file holds it. A field is
 // either a value (number, text, boolean or list), a group of named parts, or
@@ -45,4 +45,4 @@ QJsonObject toJson(const Fields& fields);
 // drive the terminal.
 void writeText(QTextStream& out, const Fields& fields, int indent);
 
-} // namespace pavo::inspect
+} // namespace Pavo::Internal::inspect

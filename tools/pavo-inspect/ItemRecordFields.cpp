@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace pavo::inspect {
+namespace Pavo::Internal::inspect {
 
 namespace {
 
@@ -181,4 +181,4 @@ Fields itemRecordFields(const PrintItemRecord& r)
     return fields;
 }
 
-} // namespace pavo::inspect
+} // namespace Pavo::Internal::inspect

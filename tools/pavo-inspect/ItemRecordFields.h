@@ -4,7 +4,7 @@
 
 #include "../../control/recording/PrintItemRecord.h"
 
-namespace pavo::inspect {
+namespace Pavo::Internal::inspect {
 
 // The 24 fields of an item record by name, in file order, then
 // "DecodedItemText": the record's text field read by its Kind (the text of a
@@ -13,4 +13,4 @@ namespace pavo::inspect {
 // record is still shown.
 Fields itemRecordFields(const PrintItemRecord& record);
 
-} // namespace pavo::inspect
+} // namespace Pavo::Internal::inspect

@@ -18,8 +18,8 @@
 
 namespace {
 
-using namespace pavo;
-using namespace pavo::inspect;
+using namespace Pavo::Internal;
+using namespace Pavo::Internal::inspect;
 
 constexpr int kPrinted = 0;
 constexpr int kFileUnusable = 1;   // not readable, or not the length of its type

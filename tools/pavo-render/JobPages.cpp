@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace pavo::render {
+namespace Pavo::Internal::render {
 
 namespace {
 
@@ -153,4 +153,4 @@ QImage JobPages::render(int page)
     return image;
 }
 
-} // namespace pavo::render
+} // namespace Pavo::Internal::render

@@ -15,7 +15,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace pavo::render {
+namespace Pavo::Internal::render {
 
 // A job directory that cannot be drawn: its files are missing, unreadable
 // or of the wrong length, or its records are not in page order.
@@ -64,4 +64,4 @@ private:
     bool usesPrinterPage_ = false;
 };
 
-} // namespace pavo::render
+} // namespace Pavo::Internal::render

@@ -18,8 +18,8 @@
 
 namespace {
 
-using namespace pavo;
-using namespace pavo::render;
+using namespace Pavo::Internal;
+using namespace Pavo::Internal::render;
 
 constexpr int kAllWritten = 0;
 constexpr int kSomethingFailed = 1;   // the job or a page could not be drawn or written
