@@ -13,14 +13,11 @@
 // reports the ratio. The memory run reports the growth of the resident set
 // over what the process used before the job (goal: at most 10 MiB).
 
-#include "../control/recording/JobFiles.h"
-#include "../control/recording/JobState.h"
-#include "../control/recording/PageGeometry.h"
+#include "../tests/support/PreviewJob.h"
+
 #include "../control/recording/PrintItemRecord.h"
 #include "../control/recording/Windows1252.h"
-#include "../control/viewer/PageRenderer.h"
-#include "../control/viewer/ViewState.h"
-#include "../platform/PrinterService.h"
+#include "../control/viewer/PreviewPage.h"
 #include "../platform/qt/QtImageSurface.h"
 #include "../platform/qt/QtPageCanvas.h"
 #include "../platform/qt/QtPictureLoader.h"
@@ -30,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +36,8 @@
 namespace {
 
 using namespace Pavo::Internal;
+using Pavo::Internal::test::PageMargins;
+using Pavo::Internal::test::PreviewJob;
 
 constexpr float kLeft = 850.5f;
 constexpr float kRight = 850.5f;
@@ -92,71 +90,45 @@ void appendPageNumber(std::vector<PrintItemRecord>& records, int16_t page)
     records.push_back(r);
 }
 
-// A job of ledger pages written into `files`: `linesPerPage` lines a page,
-// until `recordCount` records are written. Fills the page index. Texts are
-// opaque, as the page canvas records them, unless `transparent`.
-void writeLedgerJob(JobFiles& files, JobState& job, int linesPerPage, RecordNumber recordCount, bool transparent)
+// A job of ledger pages: `linesPerPage` lines a page, until `recordCount`
+// records are written. Texts are opaque, as the page canvas records them,
+// unless `transparent`.
+void writeLedgerJob(PreviewJob& job, int linesPerPage, RecordNumber recordCount, bool transparent)
 {
     QtPageCanvas measure;
     measure.setFontName(QStringLiteral("Arial"));
     measure.setFontSize(8);
     const float lineHeight = measure.textHeight(QStringLiteral("x"));
 
-    job.startJob();
     std::vector<PrintItemRecord> page;
-    int16_t pageNo = 1;
     int line = 0;
-    while (job.recordCount < recordCount) {
+    while (job.job.recordCount < recordCount) {
+        const auto pageNo = static_cast<int16_t>(job.job.pagesFinished + 1);
         page.clear();
         for (int i = 0; i < linesPerPage; ++i, ++line)
             appendLedgerLine(page, measure, pageNo, line, kTop + static_cast<float>(i) * lineHeight, transparent);
         appendPageNumber(page, pageNo);
         for (const PrintItemRecord& r : page) {
-            if (job.recordCount == recordCount)
+            if (job.job.recordCount == recordCount)
                 break;
-            files.write(++job.recordCount, r);
+            job.add(r);
         }
-        job.pageLastRecord.push_back(job.recordCount);
-        ++job.pagesFinished;
-        ++pageNo;
+        job.endPage();
     }
 }
 
-// Where the job lives, and a renderer on a preview page of the fallback page.
-struct RenderSetup {
-    QTemporaryDir dir;
-    JobFiles files;
-    JobState job;
-    PageGeometry geometry;
-    ViewState view;
+// The job of ledger pages, and its preview page on a QImage at 15 twips a
+// pixel, with every zoom option on.
+struct RenderSetup : PreviewJob {
     QtPictureLoader pictures;
     QtImageSurface page{15.0f, 1.0};
-    std::unique_ptr<PageRenderer> renderer;
+    PreviewPage renderer{page, files, job, geometry, view, pictures};
 
     RenderSetup(int linesPerPage, RecordNumber records, bool transparent = false)
+        : PreviewJob(PageMargins{kLeft, kRight, kTop, 1984.5f})
     {
-        files.open(dir.path(), PageGeometry::kJobStartDefaultMarginsCm);
-        writeLedgerJob(files, job, linesPerPage, records, transparent);
-        job.firstPageNumber = 1;
-        geometry.leftMargin = kLeft;
-        geometry.rightMargin = kRight;
-        geometry.pageTopY = kTop;
-        geometry.bottomMargin = 1984.5f;
-        geometry.pageHeight = kFallbackPageHeight;
-        geometry.placeNumberLine();
-
-        JobPageSetup setup;
-        setup.canvasWidth = kFallbackCanvasWidth;
-        setup.canvasHeight = kFallbackCanvasHeight;
-        setup.logicalWidth = kFallbackLogicalWidth;
-        setup.logicalHeight = kFallbackLogicalHeight;
-        setup.pageHeight = kFallbackPageHeight;
-        view.viewport = Viewport{9600, 5760};
-        view.pageAt100 = pageAt100(setup, geometry, view.viewport);
-        view.lastPageIndex = job.pagesFinished - 1;
-        view.currentPage = 1;
+        writeLedgerJob(*this, linesPerPage, records, transparent);
         view.zoomOptions = ZoomOptions{true, true, true};
-        renderer = std::make_unique<PageRenderer>(page, files, job, geometry, view, pictures);
     }
 };
 
@@ -238,6 +210,15 @@ private:
 
 constexpr int kDenseLines = 66;   // 5 items a line and the page number: 331 items
 
+// The dense ledger page at the zoom (percent) and transparency of the
+// benchmark's arguments.
+std::unique_ptr<RenderSetup> densePage(const benchmark::State& state)
+{
+    auto setup = std::make_unique<RenderSetup>(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
+    setup->view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    return setup;
+}
+
 // The floor: the renderer's texts, drawn straight onto an image like the
 // page's with QPainter, the font set for every item.
 class Floor {
@@ -245,7 +226,7 @@ public:
     explicit Floor(RenderSetup& setup)
     {
         NotingSurface noting(setup.page);
-        PageRenderer renderer(noting, setup.files, setup.job, setup.geometry, setup.view, setup.pictures);
+        PreviewPage renderer(noting, setup.files, setup.job, setup.geometry, setup.view, setup.pictures);
         renderer.render();
         items_ = noting.items;
         image_ = setup.page.image().copy();
@@ -276,10 +257,10 @@ private:
 
 void BM_RenderDensePage(benchmark::State& state)
 {
-    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
-    setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    const std::unique_ptr<RenderSetup> dense = densePage(state);
+    RenderSetup& setup = *dense;
     for (auto _ : state) {
-        setup.renderer->render();
+        setup.renderer.render();
         benchmark::DoNotOptimize(setup.page.image().constBits());
     }
     state.counters["items"] = static_cast<double>(setup.view.range.last - setup.view.range.first + 1);
@@ -287,8 +268,8 @@ void BM_RenderDensePage(benchmark::State& state)
 
 void BM_FloorDensePage(benchmark::State& state)
 {
-    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
-    setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    const std::unique_ptr<RenderSetup> dense = densePage(state);
+    RenderSetup& setup = *dense;
     Floor floor(setup);
     for (auto _ : state)
         floor.draw();
@@ -299,15 +280,15 @@ void BM_FloorDensePage(benchmark::State& state)
 // figure to judge.
 void BM_RenderAgainstFloor(benchmark::State& state)
 {
-    RenderSetup setup(kDenseLines, kDenseLines * kItemsPerLine + 1, state.range(1) != 0);
-    setup.view.zoom = static_cast<double>(state.range(0)) / 100.0;
+    const std::unique_ptr<RenderSetup> dense = densePage(state);
+    RenderSetup& setup = *dense;
     Floor floor(setup);
     using Clock = std::chrono::steady_clock;
     Clock::duration render{};
     Clock::duration straight{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        setup.renderer->render();
+        setup.renderer.render();
         benchmark::DoNotOptimize(setup.page.image().constBits());
         const auto t1 = Clock::now();
         floor.draw();
@@ -352,7 +333,7 @@ void BM_MemoryWholeLargestJob(benchmark::State& state)
             state.ResumeTiming();
             for (int p = 1; p <= setup.job.pagesFinished; ++p) {
                 setup.view.currentPage = p;
-                setup.renderer->render();
+                setup.renderer.render();
                 benchmark::DoNotOptimize(setup.page.image().constBits());
                 peak = std::max(peak, residentBytes());
                 if (p == 10)

@@ -4,11 +4,8 @@
 #include "PrintItemRecord.h"
 #include "Windows1252.h"
 
-#include "../../platform/Surface.h"
-
 #include <PavoPP1LTR/PavoError.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,33 +23,59 @@ std::string_view field(std::string_view text, std::size_t position, std::size_t 
     return text.substr(start, width);
 }
 
+std::string_view field(std::string_view text, PackedField f)
+{
+    return field(text, f.position, f.width);
+}
+
+// The shape's fields follow one another without gaps, in the order they
+// are written.
+constexpr bool followsOn(PackedField before, PackedField after)
+{
+    return before.position + before.width == after.position;
+}
+namespace sf = shapeField;
+static_assert(sf::x1.position == 1 && followsOn(sf::x1, sf::y1) && followsOn(sf::y1, sf::x2) &&
+              followsOn(sf::x2, sf::y2) && followsOn(sf::y2, sf::drawWidth) &&
+              followsOn(sf::drawWidth, sf::fillColour) && followsOn(sf::fillColour, sf::drawStyle) &&
+              followsOn(sf::drawStyle, sf::drawMode) && followsOn(sf::drawMode, sf::fillStyle) &&
+              followsOn(sf::fillStyle, sf::radius) && followsOn(sf::radius, sf::startAngle) &&
+              followsOn(sf::startAngle, sf::endAngle) && followsOn(sf::endAngle, sf::aspect) &&
+              followsOn(sf::aspect, sf::circleColour) && followsOn(sf::circleColour, sf::alignment) &&
+              followsOn(sf::alignment, sf::innerText));
+
 [[noreturn]] void overflow(const char* member)
 {
     throw PavoError(PavoError::Overflow,
                     QStringLiteral("Overflow: the packed %1 does not fit its member").arg(QLatin1String(member)));
 }
 
-float readFloat(std::string_view text, std::size_t position, std::size_t width, const char* member)
+float readFloat(std::string_view text, PackedField f, const char* member)
 {
-    const double value = readNumberField(field(text, position, width));
+    const double value = readNumberField(field(text, f));
     if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
         overflow(member);
     return static_cast<float>(value);
 }
 
 template <typename Int>
-Int readInteger(std::string_view text, std::size_t position, std::size_t width, const char* member)
+Int readInteger(std::string_view text, PackedField f, const char* member)
 {
-    const double value = std::nearbyint(readNumberField(field(text, position, width)));
+    const double value = std::nearbyint(readNumberField(field(text, f)));
     if (!(value >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           value <= static_cast<double>(std::numeric_limits<Int>::max())))
         overflow(member);
     return static_cast<Int>(value);
 }
 
-std::string integerField(long long value, std::size_t width)
+std::string integerIn(long long value, PackedField f)
 {
-    return fitText(std::to_string(value), width);
+    return fitText(std::to_string(value), f.width);
+}
+
+std::string numberIn(float value, PackedField f)
+{
+    return numberField(value, f.width);
 }
 
 std::string filled(std::string text)
@@ -66,22 +89,23 @@ std::string writeShape(const ShapeParameters& shape)
 {
     std::string text;
     text.reserve(kTextLength);
-    text += numberField(shape.x1, 10);
-    text += numberField(shape.y1, 10);
-    text += numberField(shape.x2, 10);
-    text += numberField(shape.y2, 10);
-    text += integerField(shape.drawWidth, 5);
-    text += integerField(shape.fillColour, 10);
-    text += integerField(shape.drawStyle, 2);
-    text += integerField(shape.drawMode, 2);
-    text += integerField(shape.fillStyle, 2);
-    text += numberField(shape.radius, 5);
-    text += numberField(shape.startAngle, 5);
-    text += numberField(shape.endAngle, 5);
-    text += fitText(numberText(shape.aspect).substr(0, 5), 5);
-    text += integerField(shape.circleColour, 10);
+    text += numberIn(shape.x1, sf::x1);
+    text += numberIn(shape.y1, sf::y1);
+    text += numberIn(shape.x2, sf::x2);
+    text += numberIn(shape.y2, sf::y2);
+    text += integerIn(shape.drawWidth, sf::drawWidth);
+    text += integerIn(shape.fillColour, sf::fillColour);
+    text += integerIn(shape.drawStyle, sf::drawStyle);
+    text += integerIn(shape.drawMode, sf::drawMode);
+    text += integerIn(shape.fillStyle, sf::fillStyle);
+    text += numberIn(shape.radius, sf::radius);
+    text += numberIn(shape.startAngle, sf::startAngle);
+    text += numberIn(shape.endAngle, sf::endAngle);
+    text += fitText(numberText(shape.aspect).substr(0, sf::aspect.width), sf::aspect.width);
+    text += integerIn(shape.circleColour, sf::circleColour);
+    // One digit, without a field: an alignment is never wider.
     text += std::to_string(shape.alignment);
-    text += toWindows1252(shape.innerText).substr(0, kInnerTextLength);
+    text += toWindows1252(shape.innerText).substr(0, sf::innerText.width);
     text += std::string(28, ' ');
     return filled(std::move(text));
 }
@@ -109,37 +133,22 @@ std::string writePicture(const std::string& path, float widthTwips, float height
 ShapeParameters readShape(std::string_view t)
 {
     ShapeParameters s;
-    s.x1 = readFloat(t, 1, 10, "x1");
-    s.y1 = readFloat(t, 11, 10, "y1");
-    s.x2 = readFloat(t, 21, 10, "x2");
-    s.y2 = readFloat(t, 31, 10, "y2");
-    s.drawWidth = readInteger<int16_t>(t, 41, 5, "draw width");
-    s.fillColour = readInteger<int32_t>(t, 46, 10, "fill colour");
-    s.drawStyle = readInteger<int16_t>(t, 56, 2, "draw style");
-    s.drawMode = readInteger<int16_t>(t, 58, 2, "draw mode");
-    s.fillStyle = readInteger<int16_t>(t, 60, 2, "fill style");
-    s.radius = readFloat(t, 62, 5, "radius");
-    s.startAngle = readFloat(t, 67, 5, "start angle");
-    s.endAngle = readFloat(t, 72, 5, "end angle");
-    s.aspect = readFloat(t, 77, 5, "aspect");
-    s.circleColour = readInteger<int32_t>(t, 82, 10, "circle colour");
-    s.alignment = readInteger<int16_t>(t, 92, 1, "alignment");
-    s.innerText = fromWindows1252(trimmedField(field(t, 93, kInnerTextLength)));
-    return s;
-}
-
-ShapeParameters readShapeZoomed(std::string_view itemText, double zoom, bool zoomCurrentX)
-{
-    ShapeParameters s = readShape(itemText);
-    if (zoom == 1.0)
-        return s;
-    const auto scaled = [zoom](float v) { return static_cast<float>(v * zoom); };
-    if (zoomCurrentX)
-        s.x1 = scaled(s.x1);
-    s.x2 = scaled(s.x2);
-    s.y1 = scaled(s.y1);
-    s.y2 = scaled(s.y2);
-    s.radius = scaled(s.radius);
+    s.x1 = readFloat(t, sf::x1, "x1");
+    s.y1 = readFloat(t, sf::y1, "y1");
+    s.x2 = readFloat(t, sf::x2, "x2");
+    s.y2 = readFloat(t, sf::y2, "y2");
+    s.drawWidth = readInteger<int16_t>(t, sf::drawWidth, "draw width");
+    s.fillColour = readInteger<int32_t>(t, sf::fillColour, "fill colour");
+    s.drawStyle = readInteger<int16_t>(t, sf::drawStyle, "draw style");
+    s.drawMode = readInteger<int16_t>(t, sf::drawMode, "draw mode");
+    s.fillStyle = readInteger<int16_t>(t, sf::fillStyle, "fill style");
+    s.radius = readFloat(t, sf::radius, "radius");
+    s.startAngle = readFloat(t, sf::startAngle, "start angle");
+    s.endAngle = readFloat(t, sf::endAngle, "end angle");
+    s.aspect = readFloat(t, sf::aspect, "aspect");
+    s.circleColour = readInteger<int32_t>(t, sf::circleColour, "circle colour");
+    s.alignment = readInteger<int16_t>(t, sf::alignment, "alignment");
+    s.innerText = fromWindows1252(trimmedField(field(t, sf::innerText)));
     return s;
 }
 
@@ -147,9 +156,9 @@ CharRow readCharRow(std::string_view t)
 {
     CharRow row;
     row.character = t.empty() ? ' ' : t.front();
-    row.direction = readInteger<int16_t>(t, 2, 1, "row direction");
-    row.start = readFloat(t, 11, 5, "row start");
-    row.end = readFloat(t, 16, 5, "row end");
+    row.direction = readInteger<int16_t>(t, PackedField{2, 1}, "row direction");
+    row.start = readFloat(t, PackedField{11, 5}, "row start");
+    row.end = readFloat(t, PackedField{16, 5}, "row end");
     return row;
 }
 
@@ -157,10 +166,10 @@ BoxedText readBoxedText(std::string_view t)
 {
     BoxedText b;
     b.text = trimmedField(field(t, 1, kPathLength));
-    b.x1 = readFloat(t, 101, 10, "x1");
-    b.x2 = readFloat(t, 111, 10, "x2");
-    b.y1 = readFloat(t, 121, 10, "y1");
-    b.y2 = readFloat(t, 131, 10, "y2");
+    b.x1 = readFloat(t, PackedField{101, 10}, "x1");
+    b.x2 = readFloat(t, PackedField{111, 10}, "x2");
+    b.y1 = readFloat(t, PackedField{121, 10}, "y1");
+    b.y2 = readFloat(t, PackedField{131, 10}, "y2");
     return b;
 }
 
@@ -168,77 +177,9 @@ PictureParameters readPicture(std::string_view t)
 {
     PictureParameters p;
     p.path = trimmedField(field(t, 1, kPathLength));
-    p.width = readFloat(t, 101, 10, "picture width");
-    p.height = readFloat(t, 111, 10, "picture height");
+    p.width = readFloat(t, PackedField{101, 10}, "picture width");
+    p.height = readFloat(t, PackedField{111, 10}, "picture height");
     return p;
-}
-
-void applyPenForPrinter(ShapeParameters& shape, Surface& surface, float screenTwipsPerPixelX,
-                        float printerTwipsPerPixelX)
-{
-    surface.setDrawMode(shape.drawMode);
-    surface.setDrawStyle(shape.drawStyle);
-    if (shape.drawWidth < 1)
-        shape.drawWidth = 1;
-    double pixels = std::nearbyint(shape.drawWidth * static_cast<double>(screenTwipsPerPixelX) /
-                                   static_cast<double>(printerTwipsPerPixelX));
-    // A printer coarser than the screen can round a thin line to 0 pixels,
-    // which no surface draws; an unknown printer resolution keeps the width.
-    if (!std::isfinite(pixels))
-        pixels = shape.drawWidth;
-    surface.setDrawWidth(static_cast<int>(std::clamp(pixels, 1.0, 32767.0)));
-    surface.setFillColor(shape.fillColour);
-    surface.setFillStyle(shape.fillStyle);
-}
-
-void applyPenForPreview(ShapeParameters& shape, Surface& surface)
-{
-    surface.setDrawMode(shape.drawMode);
-    surface.setDrawStyle(shape.drawStyle);
-    if (shape.drawWidth < 1)
-        shape.drawWidth = 1;
-    surface.setDrawWidth(shape.drawWidth);
-    surface.setFillColor(shape.fillColour);
-    surface.setFillStyle(shape.fillStyle);
-}
-
-void placeShape(ShapeParameters& s, int16_t kind, int16_t alignH, float W, float L, float R, PlacementTarget target)
-{
-    const bool circle = kind == static_cast<int16_t>(Kind::Circle);
-    const float r = s.radius;
-    switch (alignH) {
-    case 1: // right
-        if (circle) {
-            s.x1 = W - R - r;
-        } else {
-            s.x1 = W - R - (s.x2 - s.x1);
-        }
-        s.x2 = W - R;
-        break;
-    case 2: // centre
-        if (circle) {
-            const float oldX2 = s.x2;
-            s.x1 = L + r + (W - L - R - 2 * r) / 2;
-            if (target == PlacementTarget::PreviewPage)
-                s.x2 = s.x1 + (oldX2 - 2 * r);
-        } else {
-            const float w = s.x2 - s.x1;
-            s.x1 = L + (W - L - R - w) / 2;
-            s.x2 = s.x1 + w;
-        }
-        break;
-    case 3: // left
-        if (circle) {
-            s.x1 = L + r;
-            s.x2 = 2 * r;
-        } else {
-            s.x2 = L + s.x2 - s.x1;
-            s.x1 = L;
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace Pavo::Internal::packed

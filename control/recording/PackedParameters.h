@@ -2,22 +2,19 @@
 
 #include "PendingItem.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace Pavo::Internal {
 
-class Surface;
-
 // The parameters of items that are not plain text, packed into the record's
 // 180-character text field as fixed-width decimal fields (positions counted
 // from 1):
 //
-//   shapes (box, line, circle): x1 1-10, y1 11-20, x2 21-30, y2 31-40,
-//     draw width 41-45, fill colour 46-55, draw style 56-57, draw mode 58-59,
-//     fill style 60-61, radius 62-66, start angle 67-71, end angle 72-76,
-//     aspect 77-81, circle colour 82-91, alignment 92 (one digit),
-//     inner text 93-152;
+//   shapes (box, line, circle): the fields of packed::shapeField below, one
+//     after the other from position 1, the alignment one digit, the inner
+//     text at most 60 characters followed by 28 spaces;
 //   character rows: character 1, direction 2, row start 11-15, row end 16-20;
 //   boxed texts: text 1-100, x1 101-110, x2 111-120, y1 121-130, y2 131-140;
 //   pictures: path 1-100, width 101-110, height 111-120.
@@ -32,6 +29,34 @@ namespace packed {
 inline constexpr std::size_t kInnerTextLength = 60;
 inline constexpr std::size_t kPathLength = 100;
 
+// One fixed-width field of a packed text: its first character, counted
+// from 1, and its width in characters.
+struct PackedField {
+    std::size_t position;
+    std::size_t width;
+};
+
+// The packed layout of a shape, field by field; every reader and writer of
+// shapes takes the positions from here.
+namespace shapeField {
+inline constexpr PackedField x1{1, 10};
+inline constexpr PackedField y1{11, 10};
+inline constexpr PackedField x2{21, 10};
+inline constexpr PackedField y2{31, 10};
+inline constexpr PackedField drawWidth{41, 5};
+inline constexpr PackedField fillColour{46, 10};
+inline constexpr PackedField drawStyle{56, 2};
+inline constexpr PackedField drawMode{58, 2};
+inline constexpr PackedField fillStyle{60, 2};
+inline constexpr PackedField radius{62, 5};
+inline constexpr PackedField startAngle{67, 5};
+inline constexpr PackedField endAngle{72, 5};
+inline constexpr PackedField aspect{77, 5};
+inline constexpr PackedField circleColour{82, 10};
+inline constexpr PackedField alignment{92, 1};
+inline constexpr PackedField innerText{93, kInnerTextLength};
+} // namespace shapeField
+
 // Writing, during recording. Every result is 180 bytes of Windows-1252.
 std::string writeShape(const ShapeParameters& shape);
 std::string writeCharRow(char character, int16_t direction, float start, float end);
@@ -41,10 +66,6 @@ std::string writePicture(const std::string& path, float widthTwips, float height
 
 // A shape's parameters as recorded.
 ShapeParameters readShape(std::string_view itemText);
-// The same, scaled by the zoom factor: x2, y1, y2 and the radius always, x1
-// only when current X follows the zoom; angles, aspect, colours and styles
-// never.
-ShapeParameters readShapeZoomed(std::string_view itemText, double zoom, bool zoomCurrentX);
 
 struct CharRow {
     char character = ' ';
@@ -69,23 +90,6 @@ struct PictureParameters {
     float height = 0;
 };
 PictureParameters readPicture(std::string_view itemText);
-
-// Pen and fill on a printer surface: the draw width (pixels) is converted so
-// that a line is as thick on paper as it looks on the screen, and is at least
-// 1 printer pixel. A width below 1 is raised to 1 in the shape too.
-void applyPenForPrinter(ShapeParameters& shape, Surface& surface, float screenTwipsPerPixelX,
-                        float printerTwipsPerPixelX);
-// Pen and fill on a preview page, the draw width in pixels as it stands.
-void applyPenForPreview(ShapeParameters& shape, Surface& surface);
-
-// Which surface a shape is placed on: a centred circle's x2 follows only on
-// the preview page.
-enum class PlacementTarget { PreviewPage, OutputSurface };
-
-// Moves a shape horizontally by its alignment (1 right, 2 centre, 3 left)
-// between the margins of a page `width` twips wide; y values never move.
-void placeShape(ShapeParameters& shape, int16_t kind, int16_t alignH, float width, float leftMargin,
-                float rightMargin, PlacementTarget target);
 
 } // namespace packed
 } // namespace Pavo::Internal

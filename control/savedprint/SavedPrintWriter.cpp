@@ -5,6 +5,7 @@
 #include "../recording/JobFiles.h"
 #include "../recording/NumberField.h"
 #include "../recording/PackedParameters.h"
+#include "../recording/ShapeZoom.h"
 #include "../recording/Windows1252.h"
 
 #include <PavoPP1LTR/PavoError.h>
@@ -76,7 +77,7 @@ std::optional<std::string> itemLine(const PrintItemRecord& r, const SavedPrintWr
     case Kind::Line:
         if (s.zoom != 1.0)
             return std::string(code::kLine) + digit(r.alignH) +
-                   packed::writeShape(packed::readShapeZoomed(r.itemText, s.zoom, s.zoomCurrentX));
+                   packed::writeShape(zoomedShape(packed::readShape(r.itemText), s.zoom, s.zoomCurrentX));
         return std::string(code::kLine) + digit(r.alignH) + r.itemText;
     case Kind::Circle:
         return std::string(code::kCircle) + digit(r.alignH) + r.itemText;

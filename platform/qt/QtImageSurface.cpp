@@ -4,10 +4,8 @@
 #include "../ScreenService.h"
 #include "QtPicture.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPalette>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -17,97 +15,6 @@
 namespace Pavo::Internal {
 
 namespace {
-
-constexpr int kCopyPen = 13;
-constexpr int kNoOperation = 11;
-constexpr int kInvisible = 5;
-constexpr int kInsideSolid = 6;
-constexpr int kTransparentFill = 1;
-
-QColor systemColour(int index)
-{
-    const QPalette palette = QGuiApplication::palette();
-    switch (index) {
-    case 0: return palette.color(QPalette::Button);                        // scroll bars
-    case 1: return palette.color(QPalette::Dark);                          // desktop
-    case 2: return palette.color(QPalette::Active, QPalette::Highlight);   // active title bar
-    case 3: return palette.color(QPalette::Inactive, QPalette::Highlight); // inactive title bar
-    case 4: return palette.color(QPalette::Window);                        // menu bar
-    case 5: return palette.color(QPalette::Base);                          // window background
-    case 6: return palette.color(QPalette::Shadow);                        // window frame
-    case 7: return palette.color(QPalette::WindowText);                    // menu text
-    case 8: return palette.color(QPalette::Text);                          // window text
-    case 9: return palette.color(QPalette::Active, QPalette::HighlightedText);
-    case 10: return palette.color(QPalette::Window);                       // active border
-    case 11: return palette.color(QPalette::Window);                       // inactive border
-    case 12: return palette.color(QPalette::Dark);                         // application workspace
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);                       // button face
-    case 16: return palette.color(QPalette::Dark);                         // button shadow
-    case 17: return palette.color(QPalette::Disabled, QPalette::Text);     // grey text
-    case 18: return palette.color(QPalette::ButtonText);
-    case 19: return palette.color(QPalette::Inactive, QPalette::HighlightedText);
-    case 20: return palette.color(QPalette::Light);                        // button highlight
-    case 21: return palette.color(QPalette::Shadow);                       // 3D dark shadow
-    case 22: return palette.color(QPalette::Midlight);                     // 3D light
-    case 23: return palette.color(QPalette::ToolTipText);                  // info text
-    default: return palette.color(QPalette::ToolTipBase);                  // info background
-    }
-}
-
-QColor toQColor(int32_t colour)
-{
-    if (isSystemColour(colour))
-        return systemColour(static_cast<int>(static_cast<uint32_t>(colour) & 0xFFu));
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-QPainter::CompositionMode compositionFor(int drawMode)
-{
-    switch (drawMode) {
-    case 1: return QPainter::RasterOp_ClearDestination;
-    case 2: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case 3: return QPainter::RasterOp_NotSourceAndDestination;
-    case 4: return QPainter::RasterOp_NotSource;
-    case 5: return QPainter::RasterOp_SourceAndNotDestination;
-    case 6: return QPainter::RasterOp_NotDestination;
-    case 7: return QPainter::RasterOp_SourceXorDestination;
-    case 8: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case 9: return QPainter::RasterOp_SourceAndDestination;
-    case 10: return QPainter::RasterOp_NotSourceXorDestination;
-    case 12: return QPainter::RasterOp_NotSourceOrDestination;
-    case 14: return QPainter::RasterOp_SourceOrNotDestination;
-    case 15: return QPainter::RasterOp_SourceOrDestination;
-    case 16: return QPainter::RasterOp_SetDestination;
-    default: return QPainter::CompositionMode_SourceOver;
-    }
-}
-
-Qt::BrushStyle brushStyleFor(int fillStyle)
-{
-    switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;   // rising to the right
-    case 5: return Qt::FDiagPattern;   // falling to the right
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
-    }
-}
-
-Qt::PenStyle dashFor(int drawStyle)
-{
-    switch (drawStyle) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
-    }
-}
 
 // Radians on the page, counter-clockwise from three o'clock, to the angle of
 // the same point in the ellipse's own parameter, which is what Qt's arcs take.
@@ -170,7 +77,7 @@ QPainter& QtImageSurface::painter()
     const QSize wanted = pixelSize();
     if (image_.size() != wanted || blank_) {
         endPainting();
-        const QColor background = toQColor(backColor_);
+        const QColor background = qtColour(backColor_);
         if (image_.size() != wanted) {
             QImage grown(wanted, QImage::Format_RGB32);
             // Fonts are resolved at 1440 DPI, so that a point is 20 units
@@ -254,9 +161,9 @@ void QtImageSurface::print(const QString& text)
     QPainter& p = painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!font_.transparent())
-        p.fillRect(QRectF(x_, y_, width, font_.height(text)), toQColor(backColor_));
+        p.fillRect(QRectF(x_, y_, width, font_.height(text)), qtColour(backColor_));
     if (!textPenSet_ || textPen_ != foreColor_) {
-        p.setPen(toQColor(foreColor_));
+        p.setPen(qtColour(foreColor_));
         textPen_ = foreColor_;
         textPenSet_ = true;
     }
@@ -305,32 +212,6 @@ void QtImageSurface::paintPicture(const Picture& picture, float x, float y, floa
     p.drawImage(QRectF(x, y, width, height), qtPicture->image());
 }
 
-void QtImageSurface::setDrawWidth(int width)
-{
-    drawWidth_ = std::max(1, width);
-}
-
-void QtImageSurface::setDrawStyle(int style)
-{
-    drawStyle_ = style >= 0 && style <= kInsideSolid ? style : 0;
-}
-
-void QtImageSurface::setDrawMode(int mode)
-{
-    drawMode_ = mode >= 1 && mode <= 16 ? mode : kCopyPen;
-}
-
-void QtImageSurface::setFillStyle(int style)
-{
-    fillStyle_ = style >= 0 && style <= 7 ? style : kTransparentFill;
-}
-
-void QtImageSurface::setFillColor(int32_t colour)
-{
-    requireLegalColour(colour);
-    fillColour_ = colour;
-}
-
 float QtImageSurface::penWidthTwips() const
 {
     return static_cast<float>(drawWidth_) * twipsPerPixel_;
@@ -339,23 +220,14 @@ float QtImageSurface::penWidthTwips() const
 void QtImageSurface::preparePen(QPainter& p, int32_t colour)
 {
     textPenSet_ = false;
-    p.setCompositionMode(compositionFor(drawMode_));
-    if (drawStyle_ == kInvisible) {
-        p.setPen(Qt::NoPen);
-        return;
-    }
-    QPen pen(toQColor(colour));
-    pen.setWidthF(penWidthTwips());
-    pen.setStyle(drawWidth_ == 1 ? dashFor(drawStyle_) : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
+    p.setCompositionMode(rasterOperation());
+    p.setPen(outlinePen(colour, penWidthTwips()));
 }
 
 void QtImageSurface::line(float x1, float y1, float x2, float y2, int32_t colour)
 {
     requireLegalColour(colour);
-    if (drawMode_ == kNoOperation || drawStyle_ == kInvisible)
+    if (drawsNothing() || outlineInvisible())
         return;
     QPainter& p = painter();
     preparePen(p, colour);
@@ -370,16 +242,16 @@ void QtImageSurface::line(float x1, float y1, float x2, float y2, int32_t colour
 void QtImageSurface::box(float x1, float y1, float x2, float y2, int32_t colour)
 {
     requireLegalColour(colour);
-    if (drawMode_ == kNoOperation)
+    if (drawsNothing())
         return;
     QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-    if (drawStyle_ == kInsideSolid) {
+    if (outlineInside()) {
         const qreal half = penWidthTwips() / 2.0;
         rect.adjust(half, half, -half, -half);
     }
     QPainter& p = painter();
     preparePen(p, colour);
-    p.setBrush(QBrush(toQColor(fillColour_), brushStyleFor(fillStyle_)));
+    p.setBrush(fillBrush());
     p.drawRect(rect);
     p.setBrush(Qt::NoBrush);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -388,7 +260,7 @@ void QtImageSurface::box(float x1, float y1, float x2, float y2, int32_t colour)
 void QtImageSurface::circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect)
 {
     requireLegalColour(colour);
-    if (drawMode_ == kNoOperation)
+    if (drawsNothing())
         return;
     // Aspect is height / width: below 1 the radius is the horizontal one,
     // above 1 the vertical one.
@@ -398,7 +270,7 @@ void QtImageSurface::circle(float x, float y, float radius, int32_t colour, floa
         ry = radius * static_cast<double>(aspect);
     else if (aspect > 1)
         rx = radius / static_cast<double>(aspect);
-    if (drawStyle_ == kInsideSolid) {
+    if (outlineInside()) {
         const double half = penWidthTwips() / 2.0;
         rx = std::max(0.0, rx - half);
         ry = std::max(0.0, ry - half);
@@ -408,7 +280,7 @@ void QtImageSurface::circle(float x, float y, float radius, int32_t colour, floa
 
     QPainter& p = painter();
     preparePen(p, colour);
-    const QBrush fill(toQColor(fillColour_), brushStyleFor(fillStyle_));
+    const QBrush fill = fillBrush();
     const double from = std::fabs(static_cast<double>(start));
     const double to = std::fabs(static_cast<double>(end));
     if (from == to) {

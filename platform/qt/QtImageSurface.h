@@ -31,24 +31,10 @@ class ScreenService;
 // Text is measured and laid out with the unhinted metrics of QtFontState, so
 // that a text drawn here ends where textWidth() says, at every zoom.
 //
-// Lines and shapes:
-// - draw width: screen pixels (at least 1), so a line is as thick as it was
-//   on the screens the job was made for;
-// - draw style 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot (dashes
-//   only at width 1, wider lines are solid), 5 invisible, 6 inside solid
-//   (the outline lies inside the box or circle);
-// - draw mode 1..16, the binary raster operations, through the
-//   QPainter::RasterOp_* composition modes: 1 black (clear destination),
-//   2 not merge pen, 3 mask not pen, 4 not copy pen, 5 mask pen not,
-//   6 invert, 7 xor pen, 8 not mask pen, 9 mask pen, 10 not xor pen,
-//   11 no operation (nothing is drawn), 12 merge not pen, 13 copy pen,
-//   14 merge pen not, 15 merge pen, 16 white (set destination). Text and
-//   pictures are always copied.
-// - fill style 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines,
-//   4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross; the
-//   patterns are 8 image pixels wide whatever the zoom, as on screen.
-// A style, mode or width outside its range draws as the normal value
-// (solid, copy pen, transparent fill, width 1) rather than failing a page.
+// Lines and shapes follow QtSurfaceBase, the draw width in screen pixels
+// (so a line is as thick as it was on the screens the job was made for);
+// fill patterns are 8 image pixels wide whatever the zoom, as on screen.
+// Text and pictures are always copied, whatever the draw mode.
 //
 // Colours are 0x00BBGGRR or system colours, resolved through the
 // application's palette; an illegal colour throws SurfaceError.
@@ -80,17 +66,6 @@ public:
     void paintPicture(const Picture& picture, float x, float y) override;
     void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
 
-    void setDrawWidth(int width) override;
-    void setDrawStyle(int style) override;
-    void setDrawMode(int mode) override;
-    void setFillStyle(int style) override;
-    void setFillColor(int32_t colour) override;
-    int drawWidth() const { return drawWidth_; }
-    int drawStyle() const { return drawStyle_; }
-    int drawMode() const { return drawMode_; }
-    int fillStyle() const { return fillStyle_; }
-    int32_t fillColor() const { return fillColour_; }
-
     void line(float x1, float y1, float x2, float y2, int32_t colour) override;
     void box(float x1, float y1, float x2, float y2, int32_t colour) override;
     void circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect) override;
@@ -112,12 +87,6 @@ private:
 
     float twipsPerPixel_;
     double devicePixelRatio_;
-
-    int drawWidth_ = 1;
-    int drawStyle_ = 0;
-    int drawMode_ = 13;
-    int fillStyle_ = 1;
-    int32_t fillColour_ = 0;
 
     QImage image_;
     // Cleared since the last drawing: the image only needs the background.

@@ -1,11 +1,10 @@
 // The parameters of shapes, character rows, boxed texts and pictures packed
-// into a record's 180-character text: writing, reading back with the zoom,
-// pen and fill on a surface, and placing a shape by its alignment.
-
-#include "../support/TestSurface.h"
+// into a record's 180-character text: writing, and reading back with the
+// zoom.
 
 #include "../../control/recording/PackedParameters.h"
 #include "../../control/recording/PrintItemRecord.h"
+#include "../../control/recording/ShapeZoom.h"
 #include "../../control/recording/Windows1252.h"
 
 #include <PavoPP1LTR/PavoError.h>
@@ -133,7 +132,7 @@ TEST(PackedShape, ZoomScalesTheFarCornerAndCurrentXOnlyWhenAsked)
     ShapeParameters s = box(1000, 3000);
     const std::string text = writeShape(s);
 
-    const ShapeParameters kept = readShapeZoomed(text, 0.5, false);
+    const ShapeParameters kept = zoomedShape(readShape(text), 0.5, false);
     EXPECT_FLOAT_EQ(kept.x1, 1000);
     EXPECT_FLOAT_EQ(kept.x2, 1500);
     EXPECT_FLOAT_EQ(kept.y1, 200);
@@ -145,91 +144,13 @@ TEST(PackedShape, ZoomScalesTheFarCornerAndCurrentXOnlyWhenAsked)
     EXPECT_EQ(kept.drawWidth, 2);
     EXPECT_EQ(kept.fillColour, 255);
 
-    const ShapeParameters followed = readShapeZoomed(text, 0.5, true);
+    const ShapeParameters followed = zoomedShape(readShape(text), 0.5, true);
     EXPECT_FLOAT_EQ(followed.x1, 500);
     EXPECT_FLOAT_EQ(followed.x2, 1500);
 
-    const ShapeParameters whole = readShapeZoomed(text, 1.0, true);
+    const ShapeParameters whole = zoomedShape(readShape(text), 1.0, true);
     EXPECT_FLOAT_EQ(whole.x1, 1000);
     EXPECT_FLOAT_EQ(whole.y2, 800);
-}
-
-TEST(PackedPen, WidthBelowOneIsRaisedOnTheSurfaceAndInTheShape)
-{
-    TestSurface preview;
-    ShapeParameters s = box(0, 0);
-    s.drawWidth = 0;
-    s.drawStyle = 2;
-    s.drawMode = 7;
-    applyPenForPreview(s, preview);
-    EXPECT_EQ(s.drawWidth, 1);
-    EXPECT_EQ(preview.drawWidth(), 1);
-    EXPECT_EQ(preview.drawStyle(), 2);
-    EXPECT_EQ(preview.drawMode(), 7);
-    EXPECT_EQ(preview.fillStyle(), 5);
-    EXPECT_EQ(preview.fillColour(), 255);
-}
-
-TEST(PackedPen, PrinterWidthLooksAsThickAsOnTheScreen)
-{
-    struct Case {
-        int16_t width;
-        float printerTwipsPerPixel;
-        int expected;
-    };
-    const Case cases[] = {
-        {2, 2.4f, 12}, // 600 DPI: 12.5 rounds to even
-        {3, 2.4f, 19}, // 18.75
-        {1, 60, 1},    // a printer coarser than the screen still draws one pixel
-        {0, 15, 1},
-    };
-    for (const Case& k : cases) {
-        TestSurface printer;
-        ShapeParameters s = box(0, 0);
-        s.drawWidth = k.width;
-        applyPenForPrinter(s, printer, 15, k.printerTwipsPerPixel);
-        EXPECT_EQ(printer.drawWidth(), k.expected) << k.width << " at " << k.printerTwipsPerPixel;
-    }
-}
-
-TEST(PackedPlacement, ShapesMoveHorizontallyByTheirAlignment)
-{
-    constexpr float W = 11150;
-    constexpr float L = 850;
-    constexpr float R = 850;
-    constexpr auto kBox = static_cast<int16_t>(Kind::Box);
-    constexpr auto kCircle = static_cast<int16_t>(Kind::Circle);
-    struct Case {
-        const char* what;
-        int16_t kind;
-        int16_t align;
-        PlacementTarget target;
-        float x1;
-        float x2;
-    };
-    // The box is 2000 wide (1000 to 3000), the circle has radius 250 and a
-    // stale x2 of 3000.
-    const Case cases[] = {
-        {"box right", kBox, 1, PlacementTarget::PreviewPage, 8300, 10300},
-        {"box centre", kBox, 2, PlacementTarget::OutputSurface, 850 + (11150 - 1700 - 2000) / 2.0f,
-         850 + (11150 - 1700 - 2000) / 2.0f + 2000},
-        {"box left", kBox, 3, PlacementTarget::PreviewPage, 850, 2850},
-        {"box none", kBox, 0, PlacementTarget::PreviewPage, 1000, 3000},
-        {"box other", kBox, 7, PlacementTarget::OutputSurface, 1000, 3000},
-        {"circle right", kCircle, 1, PlacementTarget::PreviewPage, 10300 - 250, 10300},
-        {"circle centre on the page", kCircle, 2, PlacementTarget::PreviewPage, 850 + 250 + (9450 - 500) / 2.0f,
-         850 + 250 + (9450 - 500) / 2.0f + 2500},
-        {"circle centre on paper", kCircle, 2, PlacementTarget::OutputSurface, 850 + 250 + (9450 - 500) / 2.0f, 3000},
-        {"circle left", kCircle, 3, PlacementTarget::OutputSurface, 1100, 500},
-    };
-    for (const Case& k : cases) {
-        ShapeParameters s = box(1000, 3000);
-        placeShape(s, k.kind, k.align, W, L, R, k.target);
-        EXPECT_FLOAT_EQ(s.x1, k.x1) << k.what;
-        EXPECT_FLOAT_EQ(s.x2, k.x2) << k.what;
-        EXPECT_FLOAT_EQ(s.y1, 400) << k.what;
-        EXPECT_FLOAT_EQ(s.y2, 800) << k.what;
-    }
 }
 
 TEST(PackedRowsTextsAndPictures, EachReadsItsFieldsBack)

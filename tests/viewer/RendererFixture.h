@@ -1,29 +1,22 @@
 #pragma once
 
 // A recorded job written straight into the job files of a temporary
-// directory, and a renderer that draws it on the deterministic surface.
+// directory (PreviewJob), and its preview page on the deterministic surface.
 //
-// The page is the fallback page (11909 x 17259 twips, logical 11150 x 16171)
-// with margins of 850 left and right, 850 at the top and 1984.5 at the
-// bottom, so that the page-number line is at 16848 - 1984.5 - 425 = 14438.5.
-// The preview area is 9600 x 5760 twips; the screen 9600 twips wide (s = 1).
+// The page is the fallback page with margins of 850 left and right, 850 at
+// the top and 1984.5 at the bottom, so that the page-number line is at
+// 16848 - 1984.5 - 425 = 14438.5; the printer is 11200 twips wide.
 
+#include "../support/PreviewJob.h"
 #include "../support/TestSurface.h"
 
-#include "../../control/recording/JobFiles.h"
-#include "../../control/recording/JobState.h"
 #include "../../control/recording/NumberField.h"
 #include "../../control/recording/PackedParameters.h"
-#include "../../control/recording/PageGeometry.h"
 #include "../../control/recording/PendingItem.h"
 #include "../../control/recording/PrintItemRecord.h"
 #include "../../control/recording/Windows1252.h"
-#include "../../control/viewer/PageRenderer.h"
-#include "../../control/viewer/ViewState.h"
+#include "../../control/viewer/PreviewPage.h"
 #include "../../platform/PictureLoader.h"
-#include "../../platform/PrinterService.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -96,68 +89,24 @@ inline PrintItemRecord pictureRecord(const QString& path, float w, float h, int1
     return r;
 }
 
-class RendererFixture : public ::testing::Test {
+class RendererFixture : public ::testing::Test, protected PreviewJob {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        files.open(dir.path(), PageGeometry::kJobStartDefaultMarginsCm);
-        job.startJob();
-        job.firstPageNumber = 1;
-        geometry.leftMargin = kLeft;
-        geometry.rightMargin = kRight;
-        geometry.pageTopY = kTop;
-        geometry.bottomMargin = kBottom;
-        geometry.pageHeight = kFallbackPageHeight;
-        geometry.placeNumberLine();
-
-        JobPageSetup setup;
-        setup.canvasWidth = kFallbackCanvasWidth;
-        setup.canvasHeight = kFallbackCanvasHeight;
-        setup.logicalWidth = kFallbackLogicalWidth;
-        setup.logicalHeight = kFallbackLogicalHeight;
-        setup.pageHeight = kFallbackPageHeight;
-        setup.printerLogicalWidth = 11200;
-        view.viewport = Viewport{9600, 5760};
-        view.pageAt100 = pageAt100(setup, geometry, view.viewport);
-        view.currentPage = 1;
-        renderer = std::make_unique<PageRenderer>(page, files, job, geometry, view, pictures);
-    }
-
-    // Appends a record to the page being written; endPage() closes it.
-    RecordNumber add(PrintItemRecord record)
-    {
-        record.pageNo = static_cast<int16_t>(job.pagesFinished + 1);
-        files.write(++job.recordCount, record);
-        return job.recordCount;
-    }
-    void endPage()
-    {
-        ++job.pagesFinished;
-        job.pageLastRecord.push_back(job.recordCount);
-        view.lastPageIndex = job.pagesFinished - 1;
-    }
+    RendererFixture() : PreviewJob(PageMargins{kLeft, kRight, kTop, kBottom}, 11200) {}
 
     // Ends the page being written and draws the current page at zoom z.
     void render(double z = 1.0)
     {
-        if (static_cast<RecordNumber>(job.pageLastRecord.back()) != job.recordCount || job.pagesFinished == 0)
-            endPage();
+        endOpenPage();
         view.zoom = z;
         page.calls.clear();
-        renderer->render();
+        renderer.render();
     }
 
     std::vector<TestSurface::Call> prints() const { return page.callsOf("print"); }
 
-    QTemporaryDir dir;
-    JobFiles files;
-    JobState job;
-    PageGeometry geometry;
-    ViewState view;
     TestSurface page;
     FixedPictures pictures;
-    std::unique_ptr<PageRenderer> renderer;
+    PreviewPage renderer{page, files, job, geometry, view, pictures};
 };
 
 } // namespace Pavo::Internal::test

@@ -33,7 +33,7 @@ TEST_P(PageSizing, PageTakesTheZoomedSizeAndTheScrollMaxima)
 {
     const SizingCase& c = GetParam();
     test::TestSurface hidden;
-    renderer->setPageCanvas(&hidden);
+    renderer.setPageCanvas(&hidden);
     view.zoomOptions = c.options;
     view.screenFactor = c.screenFactor;
     render(c.zoom);
@@ -137,7 +137,7 @@ TEST_F(RendererFixture, EachPageDrawsItsOwnRecordsAndAPresetRangeIsDrawnAsSet)
     view.range = RecordRange{4, 4};
     view.currentPage = 1;
     page.calls.clear();
-    renderer->render(PageRenderer::Range::Preset);
+    renderer.render(PreviewPage::Range::Preset);
     ASSERT_EQ(prints().size(), 1u);
     EXPECT_EQ(prints()[0].text, "four");
 }

@@ -47,19 +47,18 @@ protected:
         blue.fill(QColor(0, 0, 255));
         picturePath = dir.filePath(QStringLiteral("blue.png"));
         ASSERT_TRUE(blue.save(picturePath));
-        qtRenderer = std::make_unique<PageRenderer>(image, files, job, geometry, view, loader);
     }
 
     void renderOnImage(double zoom)
     {
         endPage();
         view.zoom = zoom;
-        qtRenderer->render();
+        qtRenderer.render();
     }
 
     QtImageSurface image{kTwipsPerPixel, 1.0};
     QtPictureLoader loader;
-    std::unique_ptr<PageRenderer> qtRenderer;
+    PreviewPage qtRenderer{image, files, job, geometry, view, loader};
     QString picturePath;
 };
 

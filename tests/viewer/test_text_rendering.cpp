@@ -102,7 +102,7 @@ TEST_F(RendererFixture, PageNumberLineItemsKeepTheirDistanceAboveTheLineAtEveryZ
 TEST_F(RendererFixture, ALineEndingTextRunsTheLineEndAction)
 {
     int lineEnds = 0;
-    renderer->setLineEndAction([&lineEnds] { ++lineEnds; });
+    renderer.setLineEndAction([&lineEnds] { ++lineEnds; });
     add(textRecord("stay", 1000, 1000, 1));
     add(textRecord("jump", 1000, 1000, 2));
     add(textRecord("seven", 1000, 1000, 7));

@@ -33,15 +33,16 @@ QString kindName(int16_t kind)
 // only ones whose reading can overflow.
 struct PackedInteger {
     const char* name;
-    std::size_t position;
-    std::size_t width;
+    packed::PackedField field;
 };
 constexpr PackedInteger kShapeIntegers[] = {
-    {"drawWidth", 41, 5}, {"fillColour", 46, 10}, {"drawStyle", 56, 2},    {"drawMode", 58, 2},
-    {"fillStyle", 60, 2}, {"circleColour", 82, 10}, {"alignment", 92, 1},
+    {"drawWidth", packed::shapeField::drawWidth},       {"fillColour", packed::shapeField::fillColour},
+    {"drawStyle", packed::shapeField::drawStyle},       {"drawMode", packed::shapeField::drawMode},
+    {"fillStyle", packed::shapeField::fillStyle},       {"circleColour", packed::shapeField::circleColour},
+    {"alignment", packed::shapeField::alignment},
 };
 
-std::string blankedExcept(const std::string& text, const PackedInteger& keep)
+std::string blankedExcept(const std::string& text, const packed::PackedField& keep)
 {
     std::string only(text.size(), ' ');
     only.replace(keep.position - 1, keep.width, text, keep.position - 1, keep.width);
@@ -61,10 +62,10 @@ Fields shapeFields(const std::string& itemText)
     } catch (const PavoError&) {
         for (const PackedInteger& f : kShapeIntegers) {
             try {
-                packed::readShape(blankedExcept(itemText, f));
+                packed::readShape(blankedExcept(itemText, f.field));
             } catch (const PavoError& e) {
                 failed.emplace(QLatin1String(f.name), e.message());
-                readable.replace(f.position - 1, f.width, f.width, ' ');
+                readable.replace(f.field.position - 1, f.field.width, f.field.width, ' ');
             }
         }
         s = packed::readShape(readable);

@@ -3,7 +3,7 @@
 #include "../../control/recording/JobFiles.h"
 #include "../../control/recording/JobState.h"
 #include "../../control/recording/PageGeometry.h"
-#include "../../control/viewer/PageRenderer.h"
+#include "../../control/viewer/PreviewPage.h"
 #include "../../control/viewer/ViewState.h"
 #include "../../platform/qt/QtImageSurface.h"
 #include "../../platform/qt/QtPictureLoader.h"
@@ -59,7 +59,7 @@ private:
     ViewState view_;
     QtPictureLoader pictures_;
     std::optional<QtImageSurface> surface_;
-    std::optional<PageRenderer> renderer_;
+    std::optional<PreviewPage> renderer_;
     double dotsPerInch_ = 96;
     bool usesPrinterPage_ = false;
 };
