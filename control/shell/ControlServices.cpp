@@ -1,9 +1,9 @@
 #include "ControlServices.h"
 
-#include "../../platform/qt/QtMessageService.h"
+#include "../../platform/qt/widgets/QtMessageService.h"
 #include "../../platform/qt/QtPageCanvas.h"
 #include "../../platform/qt/QtPictureLoader.h"
-#include "../../platform/qt/QtPrinterService.h"
+#include "../../platform/qt/widgets/QtPrinterService.h"
 #include "../../platform/qt/QtScreenService.h"
 
 namespace Pavo::Internal {

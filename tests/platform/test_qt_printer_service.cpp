@@ -2,7 +2,7 @@
 // (cups-pdf), which the test command adds when it can. Without it the tests
 // skip.
 
-#include "../../platform/qt/QtPrinterService.h"
+#include "../../platform/qt/widgets/QtPrinterService.h"
 
 #include <gtest/gtest.h>
 

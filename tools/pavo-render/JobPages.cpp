@@ -3,7 +3,7 @@
 #include "../../control/recording/MarginList.h"
 #include "../../platform/Colour.h"
 #include "../../platform/PrinterService.h"
-#include "../../platform/qt/QtPrinterService.h"
+#include "../../platform/qt/widgets/QtPrinterService.h"
 
 #include <PavoPP1LTR/PavoError.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../MessageService.h"
+#include "../../MessageService.h"
 
 namespace Pavo::Internal {
 

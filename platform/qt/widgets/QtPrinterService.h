@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../PrinterService.h"
+#include "../../PrinterService.h"
 
 namespace Pavo::Internal {
 
