@@ -60,7 +60,7 @@ Control startedControl()
     services->printers = std::make_unique<Pavo::Internal::test::FixedPrinters>();
     services->screen = std::make_unique<Pavo::Internal::FixedScreen>(640, 480);
     services->pictures = std::make_unique<PicturesInWorkDir>();
-    made.control = std::make_unique<PavoPP1LTR>(std::move(services));
+    made.control = Pavo::Internal::makeControl(std::move(services));
     made.control->StartPavoPrintPreview();
     return made;
 }

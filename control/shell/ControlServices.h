@@ -10,6 +10,9 @@
 #include <functional>
 #include <memory>
 
+class PavoPP1LTR;
+class QWidget;
+
 namespace Pavo::Internal {
 
 // The platform services a control works on. Each one left empty is taken
@@ -27,5 +30,11 @@ struct ControlServices {
     // Fills every empty service with the Qt one.
     void completeWithQt();
 };
+
+// A control on the services given (a fixed screen, scripted message boxes, a
+// container in design mode, ...); every service left empty is the real
+// platform's. Hosts make a control with its public constructor, which takes
+// the real platform whole.
+std::unique_ptr<PavoPP1LTR> makeControl(std::unique_ptr<ControlServices> services, QWidget* parent = nullptr);
 
 } // namespace Pavo::Internal

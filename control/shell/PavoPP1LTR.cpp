@@ -10,7 +10,22 @@ std::unique_ptr<Pavo::Internal::ControlServices> completed(std::unique_ptr<Pavo:
     return services;
 }
 
+// The control made on given services: its constructor taking the state is
+// protected, so the factory reaches it through this class.
+class ControlOnServices final : public PavoPP1LTR {
+public:
+    ControlOnServices(std::unique_ptr<Pavo::Internal::ControlServices> services, QWidget* parent)
+        : PavoPP1LTR(std::make_unique<Impl>(std::move(services)), parent)
+    {
+    }
+};
+
 } // namespace
+
+std::unique_ptr<PavoPP1LTR> Pavo::Internal::makeControl(std::unique_ptr<ControlServices> services, QWidget* parent)
+{
+    return std::make_unique<ControlOnServices>(std::move(services), parent);
+}
 
 PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
     : services(completed(std::move(given))),
@@ -35,8 +50,8 @@ void PavoPP1LTR::Impl::refuseReadOnly(const char* name) const
 
 PavoPP1LTR::PavoPP1LTR(QWidget* parent) : PavoPP1LTR(nullptr, parent) {}
 
-PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Pavo::Internal::ControlServices> services, QWidget* parent)
-    : QWidget(parent), d(std::make_unique<Impl>(std::move(services)))
+PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent)
+    : LateBoundInterface(parent), d(impl ? std::move(impl) : std::make_unique<Impl>(nullptr))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <PavoPP1LTR/LateBoundInterface.h>
 #include <PavoPP1LTR/PavoEnums.h>
 #include <PavoPP1LTR/PavoError.h>
 #include <PavoPP1LTR/pavopp1ltr_export.h>
@@ -11,10 +12,6 @@
 #include <cstdint>
 #include <memory>
 
-namespace Pavo::Internal {
-struct ControlServices;
-}
-
 // The print-preview control. A host "prints" a report to it through the
 // drawing interface below; the control lays every item out on a hidden page
 // canvas exactly as it would be printed and records it in the job file
@@ -22,49 +19,33 @@ struct ControlServices;
 //
 // Units: positions and sizes are twips (1/1440 inch) from the top left of the
 // printable area; font sizes are points; margins are centimetres; colours are
-// 0x00BBGGRR. Failures reach the host as PavoError.
+// 0x00BBGGRR. Failures reach a host that calls a member directly as
+// PavoError.
 //
 // Every public member is also reachable by name through Qt's meta-object
-// system, for hosts that bind late.
-class PAVOPP1LTR_EXPORT PavoPP1LTR : public QWidget {
+// system, for hosts that bind late; reached so, it never throws and reports a
+// failure through lastErrorNumber(), lastErrorDescription() and
+// errorOccurred() (LateBoundInterface.h).
+class PAVOPP1LTR_EXPORT PavoPP1LTR : public Pavo::LateBoundInterface {
     Q_OBJECT
-    Q_PROPERTY(float CurrentX READ CurrentX WRITE setCurrentX)
-    Q_PROPERTY(float CurrentY READ CurrentY WRITE setCurrentY)
-    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
-    Q_PROPERTY(float FontSize READ FontSize WRITE setFontSize)
-    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
-    Q_PROPERTY(bool FontItalic READ FontItalic WRITE setFontItalic)
-    Q_PROPERTY(bool FontUnderline READ FontUnderline WRITE setFontUnderline)
-    Q_PROPERTY(bool FontStrikethru READ FontStrikethru WRITE setFontStrikethru)
-    Q_PROPERTY(bool FontTransparent READ FontTransparent WRITE setFontTransparent)
-    Q_PROPERTY(int32_t ForeColor READ ForeColor WRITE setForeColor)
-    Q_PROPERTY(QFont Font READ Font WRITE setFontObject)
-    Q_PROPERTY(float ScaleWidth READ ScaleWidth WRITE setScaleWidth)
-    Q_PROPERTY(float ScaleHeight READ ScaleHeight WRITE setScaleHeight)
-    Q_PROPERTY(float gtPrWidth READ gtPrWidth WRITE setGtPrWidth)
-    Q_PROPERTY(float currentYofPageNumber READ currentYofPageNumber WRITE setCurrentYofPageNumber)
-    Q_PROPERTY(bool gtAfterPage READ gtAfterPage WRITE setGtAfterPage)
-    Q_PROPERTY(bool dontPrintNumberPage READ dontPrintNumberPage WRITE setDontPrintNumberPage)
-    Q_PROPERTY(bool tfPrintFooter1 READ tfPrintFooter1 WRITE setTfPrintFooter1)
-    Q_PROPERTY(bool Header READ Header WRITE setHeader)
 
+    // The public members. Each one is declared here plainly and, with the
+    // same signature, in LateBoundInterface.h for callers by name (see there):
+    // no Q_INVOKABLE or Q_PROPERTY in this class.
 public:
     // A control on the real platform: the screen, printers and message boxes
     // of this machine.
     explicit PavoPP1LTR(QWidget* parent = nullptr);
-    // A control on the services given (a fixed screen, scripted message
-    // boxes, a container in design mode, ...).
-    PavoPP1LTR(std::unique_ptr<Pavo::Internal::ControlServices> services, QWidget* parent = nullptr);
     ~PavoPP1LTR() override;
 
     // Opens a job: empties "pavo.rpt", reads or creates "pavo.dfn", resets the
     // per-job state and sizes the page from the current printer (a fixed page
     // when there is none). Throws PavoError naming the file when a job file
     // cannot be created or opened; no job is open then.
-    Q_INVOKABLE void StartPavoPrintPreview();
+    void StartPavoPrintPreview();
     // Major, minor and revision of the library joined by "."; empty until a
     // job has been started.
-    Q_INVOKABLE QString gtVersion() const;
+    QString gtVersion() const;
 
     // Drawing state. The setters apply the value to the page canvas; an
     // illegal font name, size or colour is warned about once in the life of
@@ -95,27 +76,27 @@ public:
 
     // Text at the current position. Entr: A1_StayWhereYouAre keeps the line,
     // A2_JumpToNextLine ends it; any other value keeps the line.
-    Q_INVOKABLE void printText(const QString& TXT, Pavo::AfterPrintType Entr);
+    void printText(const QString& TXT, Pavo::AfterPrintType Entr);
     // Moves CurrentY one line of the current font down; records nothing.
-    Q_INVOKABLE void JumpToNextLine();
+    void JumpToNextLine();
     // Size of a text in the page canvas's current font, twips.
-    Q_INVOKABLE float TextWidth(const QString& Str) const;
-    Q_INVOKABLE float TextHeight(const QString& Str) const;
+    float TextWidth(const QString& Str) const;
+    float TextHeight(const QString& Str) const;
     // Canvas X before and after the last text written, twips.
-    Q_INVOKABLE float gtStartCurX() const;
-    Q_INVOKABLE float gtEndCurX() const;
+    float gtStartCurX() const;
+    float gtEndCurX() const;
 
     // Margins in cm, each 0 to 4; saved in "pavo.dfn". The margins in force
     // are whole hundredths of a centimetre. Throws PavoError (invalid
     // argument) for a value outside 0 to 4 and changes nothing.
-    Q_INVOKABLE void fxMargins(float lftMargin, float rtMargin, float tpMargin, float btmMargin);
+    void fxMargins(float lftMargin, float rtMargin, float tpMargin, float btmMargin);
     // The margins "Set the defaults" loads; each clamped into 0 to 4.
-    Q_INVOKABLE void fxDefaultMargins(float lMargin, float rMargin, float tMargin, float bMargin);
+    void fxDefaultMargins(float lMargin, float rMargin, float tMargin, float bMargin);
     // Margins in twips.
-    Q_INVOKABLE float gtLeftMargin() const;
-    Q_INVOKABLE float gtRightMargin() const;
-    Q_INVOKABLE float gtTopMargin() const;
-    Q_INVOKABLE float gtBottomMargin() const;
+    float gtLeftMargin() const;
+    float gtRightMargin() const;
+    float gtTopMargin() const;
+    float gtBottomMargin() const;
     // The page at 100 %, twips: usable width and height, full width, and
     // the Y of the page-number line. Read-only: setting one raises error 387
     // in the container's design mode and 382 at run time.
@@ -128,10 +109,10 @@ public:
     float currentYofPageNumber() const;
     void setCurrentYofPageNumber(float);
     // Room kept free at the page end by checkMin1, twips; negative gives 0.
-    Q_INVOKABLE void fxreduceTwips(float SZ);
+    void fxreduceTwips(float SZ);
     // With P1_Proporional_To_currentYofPageNumber the next recorded item
     // keeps its distance above the page-number line.
-    Q_INVOKABLE void fxProporional_CurrentY(Pavo::Proporional_CurrentY PROP);
+    void fxProporional_CurrentY(Pavo::Proporional_CurrentY PROP);
 
     // Drawing primitives. Shapes are recorded now and drawn when a page is
     // shown or printed; they do not move CurrentY. Positions and sizes are
@@ -145,25 +126,25 @@ public:
     //
     // A draw width below 1 is recorded as 1 and written back to the caller's
     // variable; the && overloads take a literal and write back nothing.
-    Q_INVOKABLE void printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
-                               int32_t lDrawMode, int32_t lDrawStyle, int16_t& lDrawWidth, Pavo::AlignType AL);
+    void printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
+                   int32_t lDrawMode, int32_t lDrawStyle, int16_t& lDrawWidth, Pavo::AlignType AL);
     void printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
                    int32_t lDrawMode, int32_t lDrawStyle, int16_t&& lDrawWidth, Pavo::AlignType AL);
     // txtInsideBox (at most 60 characters kept) is centred in the box.
-    Q_INVOKABLE void printBox(float bStartCurX, float bStartCurY, float bEndCurX, float bEndCurY, int32_t bFillColor,
-                              int32_t bDrawStyle, int32_t bDrawMode, int16_t& bDrawWidth, int32_t bFillStyle,
-                              Pavo::AlignType AL, const QString& txtInsideBox);
+    void printBox(float bStartCurX, float bStartCurY, float bEndCurX, float bEndCurY, int32_t bFillColor,
+                  int32_t bDrawStyle, int32_t bDrawMode, int16_t& bDrawWidth, int32_t bFillStyle,
+                  Pavo::AlignType AL, const QString& txtInsideBox);
     void printBox(float bStartCurX, float bStartCurY, float bEndCurX, float bEndCurY, int32_t bFillColor,
                   int32_t bDrawStyle, int32_t bDrawMode, int16_t&& bDrawWidth, int32_t bFillStyle, Pavo::AlignType AL,
                   const QString& txtInsideBox);
     // cColor is the outline, cFillColor the fill. AspectRatio (height / width)
     // above 0 draws an ellipse or the arc from StartRadians to EndRadians; 0
     // draws a full circle. txtInsideCircle: at most 60 characters kept.
-    Q_INVOKABLE void printCircle(float CenterPointOfCurX, float CenterPointOfCury, int32_t cFillColor,
-                                 int32_t cDrawStyle, int32_t cDrawMode, int16_t& cDrawWidth, int32_t cFillStyle,
-                                 float CRadius, Pavo::AlignType AL, int32_t cColor = 0, float StartRadians = 0,
-                                 float EndRadians = 0, const QString& txtInsideCircle = QString(),
-                                 float AspectRatio = 0);
+    void printCircle(float CenterPointOfCurX, float CenterPointOfCury, int32_t cFillColor,
+                     int32_t cDrawStyle, int32_t cDrawMode, int16_t& cDrawWidth, int32_t cFillStyle,
+                     float CRadius, Pavo::AlignType AL, int32_t cColor = 0, float StartRadians = 0,
+                     float EndRadians = 0, const QString& txtInsideCircle = QString(),
+                     float AspectRatio = 0);
     void printCircle(float CenterPointOfCurX, float CenterPointOfCury, int32_t cFillColor, int32_t cDrawStyle,
                      int32_t cDrawMode, int16_t&& cDrawWidth, int32_t cFillStyle, float CRadius, Pavo::AlignType AL,
                      int32_t cColor = 0, float StartRadians = 0, float EndRadians = 0,
@@ -176,8 +157,8 @@ public:
     // exist or cannot be read shows a message and records nothing, and so
     // does a path the record cannot hold whole (more than 100 characters, or
     // characters outside Windows-1252).
-    Q_INVOKABLE void printPicture(const QString& txtFileBitmap, Pavo::AlignPicHorizontalType ALH,
-                                  Pavo::AlignPicVerticalType ALV);
+    void printPicture(const QString& txtFileBitmap, Pavo::AlignPicHorizontalType ALH,
+                      Pavo::AlignPicVerticalType ALV);
     // A row of the character with code ASCIICode (Windows-1252) from
     // startTwipsPoint to endTwipsPoint, drawn in 8 points when the page is
     // shown. Entr 1 stays on the line and any other value ends it; Entr is
@@ -185,9 +166,9 @@ public:
     // cKind other than 0..2 is written back as 0. A code of 256 or more shows
     // a message and records nothing; a negative one throws PavoError
     // (invalid argument).
-    Q_INVOKABLE void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
-                                     Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType& Entr,
-                                     Pavo::WhereToPrintChars& cKind);
+    void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
+                         Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType& Entr,
+                         Pavo::WhereToPrintChars& cKind);
     void fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
                          Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType&& Entr,
                          Pavo::WhereToPrintChars& cKind);
@@ -203,17 +184,17 @@ public:
     // margins; LeftIT starts at the left margin, RightIT ends the visible
     // characters (trailing blanks do not count) at the right margin; both
     // exclude the text from page centering.
-    Q_INVOKABLE void centerIT(const QString& TXT, Pavo::AfterPrintType Entr);
-    Q_INVOKABLE void LeftIT(const QString& TXT, Pavo::AfterPrintType Entr);
-    Q_INVOKABLE void RightIT(const QString& TXT, Pavo::AfterPrintType Entr);
+    void centerIT(const QString& TXT, Pavo::AfterPrintType Entr);
+    void LeftIT(const QString& TXT, Pavo::AfterPrintType Entr);
+    void RightIT(const QString& TXT, Pavo::AfterPrintType Entr);
     // The text without blanks around it, centred between startxPoint and
     // endxPoint when the page is drawn (twips); CurrentY becomes startyPoint.
     // A blank text records nothing and moves nothing.
-    Q_INVOKABLE void SpecialCenter(float startxPoint, float endxPoint, const QString& TXT,
-                                   Pavo::AfterPrintType Entr, float startyPoint, float endyPoint = 0);
+    void SpecialCenter(float startxPoint, float endxPoint, const QString& TXT,
+                       Pavo::AfterPrintType Entr, float startyPoint, float endyPoint = 0);
     // One piece of a line of texts in mixed languages, written at the
     // current position; the line is centred as a whole when the page is drawn.
-    Q_INVOKABLE void centerMixedLanguages(const QString& TXT);
+    void centerMixedLanguages(const QString& TXT);
 
     // Page flow. A finished page gets, on its page-number line, an optional
     // row of one character, its number between hyphens ("-7-") centred
@@ -224,15 +205,15 @@ public:
     // checkMin1 breaks the page (and prints the header block) below
     // currentYofPageNumber - 1800 - the reduce twips; checkMin2 below
     // currentYofPageNumber - 1800 but only above the page-number line.
-    Q_INVOKABLE void checkMin1();
-    Q_INVOKABLE void checkMin2();
+    void checkMin1();
+    void checkMin2();
     // Breaks the page without printing the header block. A job holds at most
     // 32767 pages: the page after them throws PavoError (overflow) and the
     // job stays as it was.
-    Q_INVOKABLE void printPage();
+    void printPage();
     // Ends the job: finishes the last page unless nothing stands on it and
     // fills the page list.
-    Q_INVOKABLE void printLastPage();
+    void printLastPage();
     // True from a page break until an item stands below the page top or the
     // header block is printed. Setting it in design mode raises error 387.
     bool gtAfterPage() const;
@@ -249,21 +230,21 @@ public:
     // or above 4, and PavoError (invalid argument) when a printed footer's
     // font name, size (1 to 2048 points) or colour cannot be used; nothing is
     // stored then.
-    Q_INVOKABLE void Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TXT, const QString& R1FontName,
-                                  float R1FontSize, bool R1FontBold, bool R1FontItalic, bool R1FontUnderline,
-                                  int32_t R1Forecolor);
+    void Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TXT, const QString& R1FontName,
+                      float R1FontSize, bool R1FontBold, bool R1FontItalic, bool R1FontUnderline,
+                      int32_t R1Forecolor);
     // The first character is repeated in a row above the page number; an
     // empty string or a blank turns the row off.
-    Q_INVOKABLE void PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine);
+    void PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine);
     // The number of the first page; a job started with a number below 1
     // begins at 1.
-    Q_INVOKABLE void fxNumberOfFirstPage(int16_t X);
+    void fxNumberOfFirstPage(int16_t X);
     // Kept for hosts that call them: they return "", 0, 0 and false and
     // change nothing.
-    Q_INVOKABLE QString fxFontnameNumberpage();
-    Q_INVOKABLE float fxFontsizeNumberpage();
-    Q_INVOKABLE int32_t fxForecolorNumberpage();
-    Q_INVOKABLE bool fxFontboldNumberpage();
+    QString fxFontnameNumberpage();
+    float fxFontsizeNumberpage();
+    int32_t fxForecolorNumberpage();
+    bool fxFontboldNumberpage();
 
     // Page headers: 30 lines that flow from where PrintHeader is called and
     // 20 texts at fixed positions (twips) that do not move the flow. A job
@@ -277,33 +258,33 @@ public:
     // Alignment: 0 at the slot's X, 1 against the right margin, 2 centred
     // between the margins, 3 at the left page edge; any other value prints
     // nothing. The kind is kept; every slot prints as text.
-    Q_INVOKABLE void fxNameHeader(int16_t X, const QString& TXT);
-    Q_INVOKABLE void fxFontNameHeader(int16_t X, const QString& TXT);
-    Q_INVOKABLE void fxFontsizeHeader(int16_t X, float kd);
-    Q_INVOKABLE void fxFontBoldHeader(int16_t X, bool kd);
-    Q_INVOKABLE void fxFontUnderlineHeader(int16_t X, bool kd);
-    Q_INVOKABLE void fxFontItalicHeader(int16_t X, bool kd);
-    Q_INVOKABLE void fxForecolorHeader(int16_t X, int32_t kd);
-    Q_INVOKABLE void fxAlignHeader(int16_t X, Pavo::AlignType AL);
-    Q_INVOKABLE void fxKindOfHeader(int16_t X, Pavo::KindOfHeaderType AL);
-    Q_INVOKABLE void fxCurXHeader(int16_t X, float HeaderCurX);
-    Q_INVOKABLE void fxEnterAfterHeader(int16_t X, int16_t kd);
-    Q_INVOKABLE void fxLinesBeforeHeader(int16_t X, int16_t kd);
-    Q_INVOKABLE void fxNameAnyHeader(int16_t X, const QString& TXT);
-    Q_INVOKABLE void fxFontNameAnyHeader(int16_t X, const QString& TXT);
-    Q_INVOKABLE void fxFontsizeAnyHeader(int16_t X, float kd);
-    Q_INVOKABLE void fxFontBoldAnyHeader(int16_t X, bool kd);
-    Q_INVOKABLE void fxFontUnderlineAnyHeader(int16_t X, bool kd);
-    Q_INVOKABLE void fxFontItalicAnyHeader(int16_t X, bool kd);
-    Q_INVOKABLE void fxForecolorAnyHeader(int16_t X, int32_t kd);
-    Q_INVOKABLE void fxAlignAnyHeader(int16_t X, Pavo::AlignType AL);
-    Q_INVOKABLE void fxKindOfAnyHeader(int16_t X, Pavo::KindOfHeaderType AL);
-    Q_INVOKABLE void fxCurXAnyHeader(int16_t X, int16_t HeaderCurX);
-    Q_INVOKABLE void fxCurYAnyHeader(int16_t X, int16_t HeaderCurY);
+    void fxNameHeader(int16_t X, const QString& TXT);
+    void fxFontNameHeader(int16_t X, const QString& TXT);
+    void fxFontsizeHeader(int16_t X, float kd);
+    void fxFontBoldHeader(int16_t X, bool kd);
+    void fxFontUnderlineHeader(int16_t X, bool kd);
+    void fxFontItalicHeader(int16_t X, bool kd);
+    void fxForecolorHeader(int16_t X, int32_t kd);
+    void fxAlignHeader(int16_t X, Pavo::AlignType AL);
+    void fxKindOfHeader(int16_t X, Pavo::KindOfHeaderType AL);
+    void fxCurXHeader(int16_t X, float HeaderCurX);
+    void fxEnterAfterHeader(int16_t X, int16_t kd);
+    void fxLinesBeforeHeader(int16_t X, int16_t kd);
+    void fxNameAnyHeader(int16_t X, const QString& TXT);
+    void fxFontNameAnyHeader(int16_t X, const QString& TXT);
+    void fxFontsizeAnyHeader(int16_t X, float kd);
+    void fxFontBoldAnyHeader(int16_t X, bool kd);
+    void fxFontUnderlineAnyHeader(int16_t X, bool kd);
+    void fxFontItalicAnyHeader(int16_t X, bool kd);
+    void fxForecolorAnyHeader(int16_t X, int32_t kd);
+    void fxAlignAnyHeader(int16_t X, Pavo::AlignType AL);
+    void fxKindOfAnyHeader(int16_t X, Pavo::KindOfHeaderType AL);
+    void fxCurXAnyHeader(int16_t X, int16_t HeaderCurX);
+    void fxCurYAnyHeader(int16_t X, int16_t HeaderCurY);
     // Prints the header block when Header is true. Afterwards the canvas is
     // not bold, italic or underlined and is black; font name and size are
     // those of the last printed slot.
-    Q_INVOKABLE void PrintHeader();
+    void PrintHeader();
     // Setting it in design mode raises error 387.
     bool Header() const;
     void setHeader(bool on);
@@ -316,15 +297,21 @@ public:
     // saves to it, or it is a job file) or cannot be created is reported in
     // a message, sets Cancel and closes the preview. Cancel is false
     // otherwise. Call it after StartPavoPrintPreview.
-    Q_INVOKABLE void SavePrint(const QString& FileName, bool& Cancel);
+    void SavePrint(const QString& FileName, bool& Cancel);
     void SavePrint(const QString& FileName, bool&& Cancel);
     // Replays a saved print file into the job being recorded, on its current
     // page, with the job's own page numbering. A file that does not exist or
     // cannot be opened is reported in a message; a line that cannot be
     // replayed ends the replay with a beep, and what was replayed stays.
-    Q_INVOKABLE void ReadPrint(const QString& FileName);
+    void ReadPrint(const QString& FileName);
+
+protected:
+    struct Impl;
+    // The library's own code makes controls on other services (a fixed
+    // screen, scripted message boxes, a container in design mode) through
+    // this; a null impl is a control on the real platform.
+    PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent);
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> d;
 };

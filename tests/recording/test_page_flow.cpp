@@ -355,7 +355,9 @@ TEST_F(PageFlowRecords, TheAfterPageFlagIsSetOnlyAtRunTime)
     container->setDesignMode(true);
     EXPECT_EQ(errorOf([&] { c.setGtAfterPage(false); }), PavoError::SetNotPermitted);
     EXPECT_TRUE(c.gtAfterPage());
-    EXPECT_EQ(errorOf([&] { c.setProperty("gtAfterPage", false); }), PavoError::SetNotPermitted);
+    c.setProperty("gtAfterPage", false);
+    EXPECT_EQ(c.lastErrorNumber(), PavoError::SetNotPermitted);
+    EXPECT_TRUE(c.gtAfterPage());
 }
 
 TEST_F(PageFlowRecords, ThePageNumberFontMembersAnswerNothing)

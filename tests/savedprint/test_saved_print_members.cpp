@@ -37,7 +37,7 @@ struct OtherControl {
         services->screen = std::make_unique<FixedScreen>(640, 480);
         services->printers = std::make_unique<FixedPrinters>();
         services->makePageCanvas = [] { return std::make_unique<TestSurface>(); };
-        control = std::make_unique<PavoPP1LTR>(std::move(services));
+        control = makeControl(std::move(services));
     }
 };
 

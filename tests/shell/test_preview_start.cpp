@@ -131,12 +131,9 @@ TEST_F(PreviewStart, ReadOnlyPagePropertiesRefuseToBeSet)
         container->setDesignMode(design);
         const int expected = design ? PavoError::SetNotPermitted : PavoError::SetNotSupportedAtRunTime;
         for (const char* name : {"ScaleWidth", "ScaleHeight", "gtPrWidth", "currentYofPageNumber"}) {
-            try {
-                c.setProperty(name, 1.0f);
-                ADD_FAILURE() << name << " was set";
-            } catch (const PavoError& e) {
-                EXPECT_EQ(e.number(), expected) << name;
-            }
+            // Set by name it reports the error through the last error.
+            c.setProperty(name, 1.0f);
+            EXPECT_EQ(c.lastErrorNumber(), expected) << name;
         }
     }
     EXPECT_FLOAT_EQ(c.ScaleWidth(), before);

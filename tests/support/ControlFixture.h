@@ -60,7 +60,7 @@ protected:
                 return s;
             };
         }
-        control = std::make_unique<PavoPP1LTR>(std::move(services));
+        control = makeControl(std::move(services));
         return *control;
     }
 
