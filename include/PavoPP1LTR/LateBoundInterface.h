@@ -31,8 +31,8 @@ namespace Pavo {
 // the class that declares them, without a virtual call the control could
 // intercept. So the members Qt sees are declared here, in a base class, and
 // each forwards to the PavoPP1LTR member of the same name inside a handler;
-// PavoPP1LTR declares no meta-object member of its own, and its members hide
-// these from C++ callers.
+// PavoPP1LTR declares no meta-object member of its own (a test checks it),
+// and its members hide these from C++ callers.
 //
 // Adding a public member to the control: declare it in PavoPP1LTR.h, plain
 // (no Q_INVOKABLE, no Q_PROPERTY); declare the same signature below, with
