@@ -118,13 +118,16 @@ TEST_F(ErrorChannel, AQueuedCallByNameFailsIntoTheLastError)
 }
 
 // Qt calls a member by name through the meta-object of the class that
-// declares it. The control's own class must declare none, or that member
-// would throw through Qt's code: every one belongs in LateBoundInterface.h.
+// declares it. The control's own class must declare none (signals aside, they
+// run no code of ours), or that member would throw through Qt's code: every
+// one belongs in LateBoundInterface.h.
 TEST_F(ErrorChannel, EveryMemberReachedByNameIsDeclaredInTheLateBoundInterface)
 {
     const QMetaObject& own = PavoPP1LTR::staticMetaObject;
-    for (int i = own.methodOffset(); i < own.methodCount(); ++i)
-        ADD_FAILURE() << "PavoPP1LTR declares " << own.method(i).methodSignature().constData();
+    for (int i = own.methodOffset(); i < own.methodCount(); ++i) {
+        if (own.method(i).methodType() != QMetaMethod::Signal)
+            ADD_FAILURE() << "PavoPP1LTR declares " << own.method(i).methodSignature().constData();
+    }
     for (int i = own.propertyOffset(); i < own.propertyCount(); ++i)
         ADD_FAILURE() << "PavoPP1LTR declares the property " << own.property(i).name();
     EXPECT_STREQ(make().metaObject()->className(), "PavoPP1LTR");
