@@ -50,433 +50,290 @@ template <class Call> auto LateBoundInterface::byName(Call&& call) -> decltype(c
         return Result{};
 }
 
-float LateBoundInterface::CurrentX()
-{
-    return byName([&] { return control().CurrentX(); });
-}
-void LateBoundInterface::setCurrentX(float value)
-{
-    byName([&] { control().setCurrentX(value); });
-}
-float LateBoundInterface::CurrentY()
-{
-    return byName([&] { return control().CurrentY(); });
-}
-void LateBoundInterface::setCurrentY(float value)
-{
-    byName([&] { control().setCurrentY(value); });
-}
-QString LateBoundInterface::FontName()
-{
-    return byName([&] { return control().FontName(); });
-}
-void LateBoundInterface::setFontName(const QString& value)
-{
-    byName([&] { control().setFontName(value); });
-}
-float LateBoundInterface::FontSize()
-{
-    return byName([&] { return control().FontSize(); });
-}
-void LateBoundInterface::setFontSize(float value)
-{
-    byName([&] { control().setFontSize(value); });
-}
-bool LateBoundInterface::FontBold()
-{
-    return byName([&] { return control().FontBold(); });
-}
-void LateBoundInterface::setFontBold(bool value)
-{
-    byName([&] { control().setFontBold(value); });
-}
-bool LateBoundInterface::FontItalic()
-{
-    return byName([&] { return control().FontItalic(); });
-}
-void LateBoundInterface::setFontItalic(bool value)
-{
-    byName([&] { control().setFontItalic(value); });
-}
-bool LateBoundInterface::FontUnderline()
-{
-    return byName([&] { return control().FontUnderline(); });
-}
-void LateBoundInterface::setFontUnderline(bool value)
-{
-    byName([&] { control().setFontUnderline(value); });
-}
-bool LateBoundInterface::FontStrikethru()
-{
-    return byName([&] { return control().FontStrikethru(); });
-}
-void LateBoundInterface::setFontStrikethru(bool value)
-{
-    byName([&] { control().setFontStrikethru(value); });
-}
-bool LateBoundInterface::FontTransparent()
-{
-    return byName([&] { return control().FontTransparent(); });
-}
-void LateBoundInterface::setFontTransparent(bool value)
-{
-    byName([&] { control().setFontTransparent(value); });
-}
-int32_t LateBoundInterface::ForeColor()
-{
-    return byName([&] { return control().ForeColor(); });
-}
-void LateBoundInterface::setForeColor(int32_t value)
-{
-    byName([&] { control().setForeColor(value); });
-}
-QFont LateBoundInterface::Font()
-{
-    return byName([&] { return control().Font(); });
-}
-void LateBoundInterface::setFontObject(const QFont& value)
-{
-    byName([&] { control().setFontObject(value); });
-}
-float LateBoundInterface::ScaleWidth()
-{
-    return byName([&] { return control().ScaleWidth(); });
-}
-void LateBoundInterface::setScaleWidth(float value)
-{
-    byName([&] { control().setScaleWidth(value); });
-}
-float LateBoundInterface::ScaleHeight()
-{
-    return byName([&] { return control().ScaleHeight(); });
-}
-void LateBoundInterface::setScaleHeight(float value)
-{
-    byName([&] { control().setScaleHeight(value); });
-}
-float LateBoundInterface::gtPrWidth()
-{
-    return byName([&] { return control().gtPrWidth(); });
-}
-void LateBoundInterface::setGtPrWidth(float value)
-{
-    byName([&] { control().setGtPrWidth(value); });
-}
-float LateBoundInterface::currentYofPageNumber()
-{
-    return byName([&] { return control().currentYofPageNumber(); });
-}
+// Properties.
+float LateBoundInterface::CurrentX() { return byName([&] { return control().CurrentX(); }); }
+void LateBoundInterface::setCurrentX(float value) { byName([&] { control().setCurrentX(value); }); }
+float LateBoundInterface::CurrentY() { return byName([&] { return control().CurrentY(); }); }
+void LateBoundInterface::setCurrentY(float value) { byName([&] { control().setCurrentY(value); }); }
+QString LateBoundInterface::FontName() { return byName([&] { return control().FontName(); }); }
+void LateBoundInterface::setFontName(const QString& value) { byName([&] { control().setFontName(value); }); }
+float LateBoundInterface::FontSize() { return byName([&] { return control().FontSize(); }); }
+void LateBoundInterface::setFontSize(float value) { byName([&] { control().setFontSize(value); }); }
+bool LateBoundInterface::FontBold() { return byName([&] { return control().FontBold(); }); }
+void LateBoundInterface::setFontBold(bool value) { byName([&] { control().setFontBold(value); }); }
+bool LateBoundInterface::FontItalic() { return byName([&] { return control().FontItalic(); }); }
+void LateBoundInterface::setFontItalic(bool value) { byName([&] { control().setFontItalic(value); }); }
+bool LateBoundInterface::FontUnderline() { return byName([&] { return control().FontUnderline(); }); }
+void LateBoundInterface::setFontUnderline(bool value) { byName([&] { control().setFontUnderline(value); }); }
+bool LateBoundInterface::FontStrikethru() { return byName([&] { return control().FontStrikethru(); }); }
+void LateBoundInterface::setFontStrikethru(bool value) { byName([&] { control().setFontStrikethru(value); }); }
+bool LateBoundInterface::FontTransparent() { return byName([&] { return control().FontTransparent(); }); }
+void LateBoundInterface::setFontTransparent(bool value) { byName([&] { control().setFontTransparent(value); }); }
+int32_t LateBoundInterface::ForeColor() { return byName([&] { return control().ForeColor(); }); }
+void LateBoundInterface::setForeColor(int32_t value) { byName([&] { control().setForeColor(value); }); }
+QFont LateBoundInterface::Font() { return byName([&] { return control().Font(); }); }
+void LateBoundInterface::setFontObject(const QFont& value) { byName([&] { control().setFontObject(value); }); }
+float LateBoundInterface::ScaleWidth() { return byName([&] { return control().ScaleWidth(); }); }
+void LateBoundInterface::setScaleWidth(float value) { byName([&] { control().setScaleWidth(value); }); }
+float LateBoundInterface::ScaleHeight() { return byName([&] { return control().ScaleHeight(); }); }
+void LateBoundInterface::setScaleHeight(float value) { byName([&] { control().setScaleHeight(value); }); }
+float LateBoundInterface::gtPrWidth() { return byName([&] { return control().gtPrWidth(); }); }
+void LateBoundInterface::setGtPrWidth(float value) { byName([&] { control().setGtPrWidth(value); }); }
+float LateBoundInterface::currentYofPageNumber() { return byName([&] { return control().currentYofPageNumber(); }); }
 void LateBoundInterface::setCurrentYofPageNumber(float value)
 {
     byName([&] { control().setCurrentYofPageNumber(value); });
 }
-bool LateBoundInterface::gtAfterPage()
-{
-    return byName([&] { return control().gtAfterPage(); });
-}
-void LateBoundInterface::setGtAfterPage(bool value)
-{
-    byName([&] { control().setGtAfterPage(value); });
-}
-bool LateBoundInterface::dontPrintNumberPage()
-{
-    return byName([&] { return control().dontPrintNumberPage(); });
-}
+
+bool LateBoundInterface::gtAfterPage() { return byName([&] { return control().gtAfterPage(); }); }
+void LateBoundInterface::setGtAfterPage(bool value) { byName([&] { control().setGtAfterPage(value); }); }
+bool LateBoundInterface::dontPrintNumberPage() { return byName([&] { return control().dontPrintNumberPage(); }); }
 void LateBoundInterface::setDontPrintNumberPage(bool value)
 {
     byName([&] { control().setDontPrintNumberPage(value); });
 }
-bool LateBoundInterface::tfPrintFooter1()
-{
-    return byName([&] { return control().tfPrintFooter1(); });
-}
-void LateBoundInterface::setTfPrintFooter1(bool value)
-{
-    byName([&] { control().setTfPrintFooter1(value); });
-}
-bool LateBoundInterface::Header()
-{
-    return byName([&] { return control().Header(); });
-}
-void LateBoundInterface::setHeader(bool value)
-{
-    byName([&] { control().setHeader(value); });
-}
 
-void LateBoundInterface::StartPavoPrintPreview()
-{
-    byName([&] { control().StartPavoPrintPreview(); });
-}
-QString LateBoundInterface::gtVersion()
-{
-    return byName([&] { return control().gtVersion(); });
-}
+bool LateBoundInterface::tfPrintFooter1() { return byName([&] { return control().tfPrintFooter1(); }); }
+void LateBoundInterface::setTfPrintFooter1(bool value) { byName([&] { control().setTfPrintFooter1(value); }); }
+bool LateBoundInterface::Header() { return byName([&] { return control().Header(); }); }
+void LateBoundInterface::setHeader(bool value) { byName([&] { control().setHeader(value); }); }
+
+// Methods.
+void LateBoundInterface::StartPavoPrintPreview() { byName([&] { control().StartPavoPrintPreview(); }); }
+QString LateBoundInterface::gtVersion() { return byName([&] { return control().gtVersion(); }); }
 void LateBoundInterface::printText(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     byName([&] { control().printText(TXT, Entr); });
 }
-void LateBoundInterface::JumpToNextLine()
-{
-    byName([&] { control().JumpToNextLine(); });
-}
-float LateBoundInterface::TextWidth(const QString& Str)
-{
-    return byName([&] { return control().TextWidth(Str); });
-}
-float LateBoundInterface::TextHeight(const QString& Str)
-{
-    return byName([&] { return control().TextHeight(Str); });
-}
-float LateBoundInterface::gtStartCurX()
-{
-    return byName([&] { return control().gtStartCurX(); });
-}
-float LateBoundInterface::gtEndCurX()
-{
-    return byName([&] { return control().gtEndCurX(); });
-}
+
+void LateBoundInterface::JumpToNextLine() { byName([&] { control().JumpToNextLine(); }); }
+float LateBoundInterface::TextWidth(const QString& Str) { return byName([&] { return control().TextWidth(Str); }); }
+float LateBoundInterface::TextHeight(const QString& Str) { return byName([&] { return control().TextHeight(Str); }); }
+float LateBoundInterface::gtStartCurX() { return byName([&] { return control().gtStartCurX(); }); }
+float LateBoundInterface::gtEndCurX() { return byName([&] { return control().gtEndCurX(); }); }
 void LateBoundInterface::fxMargins(float lftMargin, float rtMargin, float tpMargin, float btmMargin)
 {
     byName([&] { control().fxMargins(lftMargin, rtMargin, tpMargin, btmMargin); });
 }
+
 void LateBoundInterface::fxDefaultMargins(float lMargin, float rMargin, float tMargin, float bMargin)
 {
     byName([&] { control().fxDefaultMargins(lMargin, rMargin, tMargin, bMargin); });
 }
-float LateBoundInterface::gtLeftMargin()
-{
-    return byName([&] { return control().gtLeftMargin(); });
-}
-float LateBoundInterface::gtRightMargin()
-{
-    return byName([&] { return control().gtRightMargin(); });
-}
-float LateBoundInterface::gtTopMargin()
-{
-    return byName([&] { return control().gtTopMargin(); });
-}
-float LateBoundInterface::gtBottomMargin()
-{
-    return byName([&] { return control().gtBottomMargin(); });
-}
-void LateBoundInterface::fxreduceTwips(float SZ)
-{
-    byName([&] { control().fxreduceTwips(SZ); });
-}
+
+float LateBoundInterface::gtLeftMargin() { return byName([&] { return control().gtLeftMargin(); }); }
+float LateBoundInterface::gtRightMargin() { return byName([&] { return control().gtRightMargin(); }); }
+float LateBoundInterface::gtTopMargin() { return byName([&] { return control().gtTopMargin(); }); }
+float LateBoundInterface::gtBottomMargin() { return byName([&] { return control().gtBottomMargin(); }); }
+void LateBoundInterface::fxreduceTwips(float SZ) { byName([&] { control().fxreduceTwips(SZ); }); }
 void LateBoundInterface::fxProporional_CurrentY(Pavo::Proporional_CurrentY PROP)
 {
     byName([&] { control().fxProporional_CurrentY(PROP); });
 }
+
 void LateBoundInterface::printLine(float lStartCurX, float lStartCurY, float lEndCurX, float lEndCurY, int32_t lColor,
                                    int32_t lDrawMode, int32_t lDrawStyle, int16_t& lDrawWidth, Pavo::AlignType AL)
 {
-    byName([&] {
-        control().printLine(lStartCurX, lStartCurY, lEndCurX, lEndCurY, lColor, lDrawMode, lDrawStyle, lDrawWidth, AL);
-    });
+    byName([&] { control().printLine(lStartCurX, lStartCurY, lEndCurX, lEndCurY, lColor, lDrawMode, lDrawStyle,
+                                     lDrawWidth, AL); });
 }
+
 void LateBoundInterface::printBox(float bStartCurX, float bStartCurY, float bEndCurX, float bEndCurY,
                                   int32_t bFillColor, int32_t bDrawStyle, int32_t bDrawMode, int16_t& bDrawWidth,
                                   int32_t bFillStyle, Pavo::AlignType AL, const QString& txtInsideBox)
 {
-    byName([&] {
-        control().printBox(bStartCurX, bStartCurY, bEndCurX, bEndCurY, bFillColor, bDrawStyle, bDrawMode, bDrawWidth,
-                           bFillStyle, AL, txtInsideBox);
-    });
+    byName([&] { control().printBox(bStartCurX, bStartCurY, bEndCurX, bEndCurY, bFillColor, bDrawStyle, bDrawMode,
+                                    bDrawWidth, bFillStyle, AL, txtInsideBox); });
 }
+
 void LateBoundInterface::printCircle(float CenterPointOfCurX, float CenterPointOfCury, int32_t cFillColor,
                                      int32_t cDrawStyle, int32_t cDrawMode, int16_t& cDrawWidth, int32_t cFillStyle,
                                      float CRadius, Pavo::AlignType AL, int32_t cColor, float StartRadians,
                                      float EndRadians, const QString& txtInsideCircle, float AspectRatio)
 {
-    byName([&] {
-        control().printCircle(CenterPointOfCurX, CenterPointOfCury, cFillColor, cDrawStyle, cDrawMode, cDrawWidth,
-                              cFillStyle, CRadius, AL, cColor, StartRadians, EndRadians, txtInsideCircle, AspectRatio);
-    });
+    byName([&] { control().printCircle(CenterPointOfCurX, CenterPointOfCury, cFillColor, cDrawStyle, cDrawMode,
+                                       cDrawWidth, cFillStyle, CRadius, AL, cColor, StartRadians, EndRadians,
+                                       txtInsideCircle, AspectRatio); });
 }
+
 void LateBoundInterface::printPicture(const QString& txtFileBitmap, Pavo::AlignPicHorizontalType ALH,
                                       Pavo::AlignPicVerticalType ALV)
 {
     byName([&] { control().printPicture(txtFileBitmap, ALH, ALV); });
 }
+
 void LateBoundInterface::fxPrintingChars(float startTwipsPoint, float endTwipsPoint, int16_t ASCIICode,
                                          Pavo::DirectionOfPrintCharsType DR, Pavo::AfterPrintType& Entr,
                                          Pavo::WhereToPrintChars& cKind)
 {
     byName([&] { control().fxPrintingChars(startTwipsPoint, endTwipsPoint, ASCIICode, DR, Entr, cKind); });
 }
+
 void LateBoundInterface::centerIT(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     byName([&] { control().centerIT(TXT, Entr); });
 }
+
 void LateBoundInterface::LeftIT(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     byName([&] { control().LeftIT(TXT, Entr); });
 }
+
 void LateBoundInterface::RightIT(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     byName([&] { control().RightIT(TXT, Entr); });
 }
+
 void LateBoundInterface::SpecialCenter(float startxPoint, float endxPoint, const QString& TXT,
                                        Pavo::AfterPrintType Entr, float startyPoint, float endyPoint)
 {
     byName([&] { control().SpecialCenter(startxPoint, endxPoint, TXT, Entr, startyPoint, endyPoint); });
 }
+
 void LateBoundInterface::centerMixedLanguages(const QString& TXT)
 {
     byName([&] { control().centerMixedLanguages(TXT); });
 }
-void LateBoundInterface::checkMin1()
-{
-    byName([&] { control().checkMin1(); });
-}
-void LateBoundInterface::checkMin2()
-{
-    byName([&] { control().checkMin2(); });
-}
-void LateBoundInterface::printPage()
-{
-    byName([&] { control().printPage(); });
-}
-void LateBoundInterface::printLastPage()
-{
-    byName([&] { control().printLastPage(); });
-}
+
+void LateBoundInterface::checkMin1() { byName([&] { control().checkMin1(); }); }
+void LateBoundInterface::checkMin2() { byName([&] { control().checkMin2(); }); }
+void LateBoundInterface::printPage() { byName([&] { control().printPage(); }); }
+void LateBoundInterface::printLastPage() { byName([&] { control().printLastPage(); }); }
 void LateBoundInterface::Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TXT, const QString& R1FontName,
                                       float R1FontSize, bool R1FontBold, bool R1FontItalic, bool R1FontUnderline,
                                       int32_t R1Forecolor)
 {
-    byName([&] {
-        control().Footer1Right(kdOneToFour, TXT, R1FontName, R1FontSize, R1FontBold, R1FontItalic, R1FontUnderline,
-                               R1Forecolor);
-    });
+    byName([&] { control().Footer1Right(kdOneToFour, TXT, R1FontName, R1FontSize, R1FontBold, R1FontItalic,
+                                        R1FontUnderline, R1Forecolor); });
 }
+
 void LateBoundInterface::PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine)
 {
     byName([&] { control().PrintingLineAbovePagenumber(CharforPrintingTheLine); });
 }
-void LateBoundInterface::fxNumberOfFirstPage(int16_t X)
-{
-    byName([&] { control().fxNumberOfFirstPage(X); });
-}
-QString LateBoundInterface::fxFontnameNumberpage()
-{
-    return byName([&] { return control().fxFontnameNumberpage(); });
-}
-float LateBoundInterface::fxFontsizeNumberpage()
-{
-    return byName([&] { return control().fxFontsizeNumberpage(); });
-}
+
+void LateBoundInterface::fxNumberOfFirstPage(int16_t X) { byName([&] { control().fxNumberOfFirstPage(X); }); }
+QString LateBoundInterface::fxFontnameNumberpage() { return byName([&] { return control().fxFontnameNumberpage(); }); }
+float LateBoundInterface::fxFontsizeNumberpage() { return byName([&] { return control().fxFontsizeNumberpage(); }); }
 int32_t LateBoundInterface::fxForecolorNumberpage()
 {
     return byName([&] { return control().fxForecolorNumberpage(); });
 }
-bool LateBoundInterface::fxFontboldNumberpage()
-{
-    return byName([&] { return control().fxFontboldNumberpage(); });
-}
+
+bool LateBoundInterface::fxFontboldNumberpage() { return byName([&] { return control().fxFontboldNumberpage(); }); }
 void LateBoundInterface::fxNameHeader(int16_t X, const QString& TXT)
 {
     byName([&] { control().fxNameHeader(X, TXT); });
 }
+
 void LateBoundInterface::fxFontNameHeader(int16_t X, const QString& TXT)
 {
     byName([&] { control().fxFontNameHeader(X, TXT); });
 }
-void LateBoundInterface::fxFontsizeHeader(int16_t X, float kd)
-{
-    byName([&] { control().fxFontsizeHeader(X, kd); });
-}
-void LateBoundInterface::fxFontBoldHeader(int16_t X, bool kd)
-{
-    byName([&] { control().fxFontBoldHeader(X, kd); });
-}
+
+void LateBoundInterface::fxFontsizeHeader(int16_t X, float kd) { byName([&] { control().fxFontsizeHeader(X, kd); }); }
+void LateBoundInterface::fxFontBoldHeader(int16_t X, bool kd) { byName([&] { control().fxFontBoldHeader(X, kd); }); }
 void LateBoundInterface::fxFontUnderlineHeader(int16_t X, bool kd)
 {
     byName([&] { control().fxFontUnderlineHeader(X, kd); });
 }
+
 void LateBoundInterface::fxFontItalicHeader(int16_t X, bool kd)
 {
     byName([&] { control().fxFontItalicHeader(X, kd); });
 }
+
 void LateBoundInterface::fxForecolorHeader(int16_t X, int32_t kd)
 {
     byName([&] { control().fxForecolorHeader(X, kd); });
 }
+
 void LateBoundInterface::fxAlignHeader(int16_t X, Pavo::AlignType AL)
 {
     byName([&] { control().fxAlignHeader(X, AL); });
 }
+
 void LateBoundInterface::fxKindOfHeader(int16_t X, Pavo::KindOfHeaderType AL)
 {
     byName([&] { control().fxKindOfHeader(X, AL); });
 }
+
 void LateBoundInterface::fxCurXHeader(int16_t X, float HeaderCurX)
 {
     byName([&] { control().fxCurXHeader(X, HeaderCurX); });
 }
+
 void LateBoundInterface::fxEnterAfterHeader(int16_t X, int16_t kd)
 {
     byName([&] { control().fxEnterAfterHeader(X, kd); });
 }
+
 void LateBoundInterface::fxLinesBeforeHeader(int16_t X, int16_t kd)
 {
     byName([&] { control().fxLinesBeforeHeader(X, kd); });
 }
+
 void LateBoundInterface::fxNameAnyHeader(int16_t X, const QString& TXT)
 {
     byName([&] { control().fxNameAnyHeader(X, TXT); });
 }
+
 void LateBoundInterface::fxFontNameAnyHeader(int16_t X, const QString& TXT)
 {
     byName([&] { control().fxFontNameAnyHeader(X, TXT); });
 }
+
 void LateBoundInterface::fxFontsizeAnyHeader(int16_t X, float kd)
 {
     byName([&] { control().fxFontsizeAnyHeader(X, kd); });
 }
+
 void LateBoundInterface::fxFontBoldAnyHeader(int16_t X, bool kd)
 {
     byName([&] { control().fxFontBoldAnyHeader(X, kd); });
 }
+
 void LateBoundInterface::fxFontUnderlineAnyHeader(int16_t X, bool kd)
 {
     byName([&] { control().fxFontUnderlineAnyHeader(X, kd); });
 }
+
 void LateBoundInterface::fxFontItalicAnyHeader(int16_t X, bool kd)
 {
     byName([&] { control().fxFontItalicAnyHeader(X, kd); });
 }
+
 void LateBoundInterface::fxForecolorAnyHeader(int16_t X, int32_t kd)
 {
     byName([&] { control().fxForecolorAnyHeader(X, kd); });
 }
+
 void LateBoundInterface::fxAlignAnyHeader(int16_t X, Pavo::AlignType AL)
 {
     byName([&] { control().fxAlignAnyHeader(X, AL); });
 }
+
 void LateBoundInterface::fxKindOfAnyHeader(int16_t X, Pavo::KindOfHeaderType AL)
 {
     byName([&] { control().fxKindOfAnyHeader(X, AL); });
 }
+
 void LateBoundInterface::fxCurXAnyHeader(int16_t X, int16_t HeaderCurX)
 {
     byName([&] { control().fxCurXAnyHeader(X, HeaderCurX); });
 }
+
 void LateBoundInterface::fxCurYAnyHeader(int16_t X, int16_t HeaderCurY)
 {
     byName([&] { control().fxCurYAnyHeader(X, HeaderCurY); });
 }
-void LateBoundInterface::PrintHeader()
-{
-    byName([&] { control().PrintHeader(); });
-}
+
+void LateBoundInterface::PrintHeader() { byName([&] { control().PrintHeader(); }); }
 void LateBoundInterface::SavePrint(const QString& FileName, bool& Cancel)
 {
     byName([&] { control().SavePrint(FileName, Cancel); });
 }
-void LateBoundInterface::ReadPrint(const QString& FileName)
-{
-    byName([&] { control().ReadPrint(FileName); });
-}
+
+void LateBoundInterface::ReadPrint(const QString& FileName) { byName([&] { control().ReadPrint(FileName); }); }
 
 } // namespace Pavo
