@@ -68,6 +68,18 @@ constexpr float kRuleCharacterPoints = 8;
 constexpr float kRowEndAllowance = 20;
 constexpr float kVerticalRowStep = 50;
 
+// The first position start + k x step (k = 0, 1, ...) at or after `edge`:
+// where a row of characters `step` apart that starts at `start` first
+// reaches `edge`. `start` itself when it is there already or the row does
+// not advance.
+float firstVisible(float start, float step, float edge)
+{
+    if (!(start < edge) || !(step > 0))
+        return start;
+    const double skipped = std::ceil((static_cast<double>(edge) - start) / step);
+    return static_cast<float>(start + skipped * step);
+}
+
 } // namespace
 
 RecordReplay::RecordReplay(Surface& surface, JobFiles& files, const PageGeometry& geometry,
@@ -365,6 +377,10 @@ void RecordReplay::drawHorizontalRow(const QString& character, float start, floa
     if (!(characterWidth > 0))
         return;
     end = std::min(end, std::max(surface_.width(), surface_.scaleWidth()) + kRowEndAllowance + characterWidth);
+    // Nor is one wholly left of the page's left edge: a row that starts far
+    // out (a crafted record) begins at its first character that may show,
+    // on the row's own spacing, rather than counting its way there.
+    surface_.setCurrentX(firstVisible(surface_.currentX(), characterWidth, -characterWidth));
     while (end - kRowEndAllowance > surface_.currentX())
         surface_.print(character);
 }
@@ -380,8 +396,12 @@ void RecordReplay::drawVerticalRow(const QString& character, float start, float 
         rowX = std::nearbyint(rowX * z);
         rowEnd = recordedEnd * z;
     }
-    // Below the page's bottom edge a row is not seen: it stops there.
-    rowEnd = std::min(rowEnd, surface_.height() + kRowEndAllowance + surface_.textHeight(character));
+    // Below the page's bottom edge a row is not seen: it stops there; above
+    // its top edge it is not seen either: it begins at the first character
+    // that may show, on the row's own spacing.
+    const float lineHeight = surface_.textHeight(character);
+    rowEnd = std::min(rowEnd, surface_.height() + kRowEndAllowance + lineHeight);
+    surface_.setCurrentY(firstVisible(surface_.currentY(), lineHeight - kVerticalRowStep, -lineHeight));
     while (rowEnd - kRowEndAllowance > surface_.currentY()) {
         const float before = surface_.currentY();
         surface_.print(character);

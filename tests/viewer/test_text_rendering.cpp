@@ -257,6 +257,48 @@ TEST_F(RendererFixture, VerticalRowsRunDownFromTheirStartEachCharacterFiftyAbove
     EXPECT_FLOAT_EQ(row[1].y, 342);
 }
 
+// A character row whose start was crafted far above or left of the page:
+// the characters that show are drawn, on the row's spacing, at once.
+TEST_F(RendererFixture, RowsStartingFarOffThePageBeginAtItsEdge)
+{
+    struct Case {
+        const char* name;
+        char direction;
+        const char* start;   // the 5-character start field, as a crafted record holds it
+        float end;
+    } cases[] = {
+        {"HorizontalFromMinusOneThousandMillion", '0', "-1e9 ", 2000},
+        {"HorizontalBeyondWhereAddingAWidthChangesNothing", '0', "-2e10", 2000},
+        {"VerticalFromMinusOneThousandMillion", '1', "-1e9 ", 1500},
+        {"VerticalBeyondWhereAddingAStepChangesNothing", '1', "-2e10", 1500},
+    };
+    for (const Case& c : cases) {
+        PrintItemRecord r = rowRecord('x', 0, 0, c.end, 0, 4000);
+        r.itemText.replace(1, 1, 1, c.direction);
+        r.itemText.replace(10, 5, c.start);
+        add(r);
+        render();
+        const auto row = prints();
+        ASSERT_FALSE(row.empty()) << c.name;
+        ASSERT_LT(row.size(), 30u) << c.name;
+        if (c.direction == '0') {
+            // 80 twips apart, the first one still reaching onto the page.
+            EXPECT_GE(row[0].x, -80) << c.name;
+            EXPECT_LT(row[0].x, 0) << c.name;
+            EXPECT_NEAR(row[1].x - row[0].x, 80, 1) << c.name;
+            EXPECT_LT(row.back().x, c.end - 20) << c.name;
+        } else {
+            // 142 twips apart, the first one's line still reaching onto it.
+            EXPECT_GE(row[0].y, -192) << c.name;
+            EXPECT_LT(row[0].y, -50) << c.name;
+            EXPECT_NEAR(row[1].y - row[0].y, 142, 1) << c.name;
+            EXPECT_LT(row.back().y, c.end - 20) << c.name;
+        }
+        job.startJob();
+        job.firstPageNumber = 1;
+    }
+}
+
 TEST_F(RendererFixture, ExtentsFollowFreeStandingTextsOnly)
 {
     PrintItemRecord left = textRecord("abc", 2000, 1000);
