@@ -1,6 +1,8 @@
-// The page renderer on a dense ledger page, against the floor: the same text
-// items drawn straight onto the same image with QPainter. Also the memory a
-// whole job of 32767 records costs when every page is rendered in turn.
+// The preview page of a dense ledger page (331 items), against the floor:
+// the same text items drawn with QPainter::drawText straight onto the same
+// image, with fonts at the image's own resolution (96 dpi) and no painter
+// transform. Also the memory a whole job of 32767 records costs when every
+// page is rendered in turn.
 //
 //   bench_render_page                             everything
 //   bench_render_page --benchmark_filter=Against  the ratios alone
@@ -8,10 +10,11 @@
 //
 // Arguments of the timings: zoom in percent, and 1 for transparent texts (0:
 // opaque, as the page canvas records texts now, so that every text cell is
-// first filled with the background). Ratio to aim for: render / floor at
-// most 1.25 at both zooms; BM_RenderAgainstFloor times the two in turn and
-// reports the ratio. The memory run reports the growth of the resident set
-// over what the process used before the job (goal: at most 10 MiB).
+// first filled with the background; the floor fills none). Ratio to aim
+// for: render / floor at most 1.2 at both zooms; BM_RenderAgainstFloor
+// times the two in turn, repetition by repetition, and reports the ratio.
+// The memory run reports the growth of the resident set over what the
+// process used before the job (goal: at most 10 MiB).
 
 #include "../tests/support/PreviewJob.h"
 
@@ -29,6 +32,7 @@
 #include <QPainter>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -181,6 +185,9 @@ public:
         font.setName(s_.fontName());
         font.setSize(s_.fontSize());
         font.setBold(s_.fontBold());
+        font.setItalic(s_.fontItalic());
+        font.setUnderline(s_.fontUnderline());
+        font.setStrikethru(s_.fontStrikethru());
         const int32_t c = s_.foreColor();
         items.push_back({text, QPointF(s_.currentX(), s_.currentY() + font.ascent()), font.font(),
                          QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)});
@@ -220,7 +227,8 @@ std::unique_ptr<RenderSetup> densePage(const benchmark::State& state)
 }
 
 // The floor: the renderer's texts, drawn straight onto an image like the
-// page's with QPainter, the font set for every item.
+// page's with QPainter::drawText at their baseline in pixels, the font (at
+// the image's own resolution) and the pen set for every item.
 class Floor {
 public:
     explicit Floor(RenderSetup& setup)
@@ -230,14 +238,21 @@ public:
         renderer.render();
         items_ = noting.items;
         image_ = setup.page.image().copy();
-        scale_ = 1.0 / setup.page.twipsPerPixel();
+        const double pixelsPerTwip = setup.page.devicePixelRatio() / setup.page.twipsPerPixel();
+        const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerTwip * 1440 / 0.0254));
+        image_.setDotsPerMeterX(dotsPerMetre);
+        image_.setDotsPerMeterY(dotsPerMetre);
+        const double toPixels = 1.0 / setup.page.twipsPerPixel();
+        for (PrintedItem& item : items_) {
+            item.baseline *= toPixels;
+            item.font = QFont(item.font, &image_);
+        }
     }
 
     void draw()
     {
         image_.fill(Qt::white);
         QPainter p(&image_);
-        p.scale(scale_, scale_);
         for (const PrintedItem& item : items_) {
             p.setFont(item.font);
             p.setPen(item.colour);
@@ -252,7 +267,6 @@ public:
 private:
     std::vector<PrintedItem> items_;
     QImage image_;
-    double scale_ = 1;
 };
 
 void BM_RenderDensePage(benchmark::State& state)
