@@ -90,9 +90,12 @@ TEST_F(PicturesAndShapes, APictureCentredByTheRecorderIsNotDrawnAndAMissingFileE
     add(pictureRecord("logo.png", 2000, 1000, 4, 0));
     add(pictureRecord("gone.png", 2000, 1000, 1, 0));
     add(textRecord("after", 1000, 1000));
+    job.afterPage = true;
     EXPECT_THROW(render(), PictureError);
     EXPECT_TRUE(page.callsOf("picture").empty());
     EXPECT_TRUE(prints().empty());
+    // A page not drawn to its end does not end the host's after-page state.
+    EXPECT_TRUE(job.afterPage);
 }
 
 TEST_F(PicturesAndShapes, ABoxKeepsItsStartXUnlessCurrentXFollowsTheZoom)
