@@ -127,13 +127,22 @@ const QtImageSurface::ShapedText& QtImageSurface::shaped(const QString& text) co
         deviceFont_ = QFont(font_.font(), &QtFontState::twipDevice());
         deviceFontGeneration_ = fontGeneration();
     }
-    slot = std::make_unique<ShapedText>(fontGeneration(), text, deviceFont_);
+    // A slot's layout is used again for its next text, so that its engine
+    // is not made anew for every item.
+    if (!slot) {
+        slot = std::make_unique<ShapedText>(fontGeneration(), text, deviceFont_);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        slot->layout.setTextOption(option);
+        slot->layout.setCacheEnabled(true);
+    } else {
+        slot->fontGeneration = fontGeneration();
+        slot->text = text;
+        slot->layout.setFont(deviceFont_);
+        slot->layout.setText(text);
+    }
     QTextLayout& layout = slot->layout;
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
