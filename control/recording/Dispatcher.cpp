@@ -7,7 +7,6 @@
 #include "NumberField.h"
 #include "PackedParameters.h"
 #include "PageGeometry.h"
-#include "PendingItem.h"
 #include "Windows1252.h"
 
 #include "../../platform/Picture.h"
@@ -21,9 +20,9 @@ namespace Pavo::Internal {
 
 namespace {
 
-bool isKnownKind(int16_t kind)
+bool isKnownKind(Kind kind)
 {
-    switch (static_cast<Kind>(kind)) {
+    switch (kind) {
     case Kind::NewLine:
     case Kind::TextStay:
     case Kind::TextEndLine:
@@ -45,6 +44,29 @@ bool isShape(Kind kind)
     return kind == Kind::Box || kind == Kind::Line || kind == Kind::Circle;
 }
 
+bool isBoxedText(Kind kind)
+{
+    return kind == Kind::BoxedTextStay || kind == Kind::BoxedTextEndLine;
+}
+
+bool isCharRow(Kind kind)
+{
+    return kind == Kind::CharRowStay || kind == Kind::CharRowEndLine;
+}
+
+bool isKnownAlignment(AlignMode mode)
+{
+    return static_cast<int16_t>(mode) >= static_cast<int16_t>(AlignMode::None) &&
+           static_cast<int16_t>(mode) <= static_cast<int16_t>(AlignMode::MixedLanguageCentre);
+}
+
+// Character rows placed by the margins (from the left to the right margin,
+// or as long as the last text) are left where they are by page centering.
+bool rowPlacedByMargins(int16_t placement)
+{
+    return placement == 1 || placement == 2;
+}
+
 // The character row's picture size in points, whatever the canvas size.
 constexpr float kCharRowFontSize = 8;
 // A row of this character is drawn without underline.
@@ -52,42 +74,120 @@ constexpr unsigned char kMacronCode = 175;
 
 } // namespace
 
-Dispatcher::Dispatcher(Surface& canvas, JobFiles& files, JobState& job, DrawingState& drawing, PendingItem& pending,
+Dispatcher::Dispatcher(Surface& canvas, JobFiles& files, JobState& job, DrawingState& drawing,
                        const PageGeometry& geometry)
-    : canvas_(canvas), files_(files), job_(job), drawing_(drawing), pending_(pending), geometry_(geometry)
+    : canvas_(canvas), files_(files), job_(job), drawing_(drawing), geometry_(geometry)
 {
 }
 
-void Dispatcher::dispatch(const QString& text)
+void Dispatcher::dispatch(PrintItem item)
 {
-    if (!isKnownKind(pending_.kind))
-        pending_.kind = static_cast<int16_t>(Kind::TextStay);
-    const auto kind = static_cast<Kind>(pending_.kind);
-    if (pending_.alignMode < 0 || pending_.alignMode > 6 ||
-        (pending_.alignMode == static_cast<int16_t>(AlignMode::PictureCentre) && kind != Kind::Picture))
-        pending_.alignMode = 0;
-
-    if (kind == Kind::NewLine) {
-        canvas_.newLine();
-        drawing_.currentY = canvas_.currentY();
+    validate(item);
+    if (item.kind == Kind::NewLine) {
+        endLine();
         return;
     }
-    if (((kind == Kind::BoxedTextStay || kind == Kind::BoxedTextEndLine) && text.isEmpty()) ||
-        ((kind == Kind::CharRowStay || kind == Kind::CharRowEndLine) && text.size() != 1) ||
-        (isShape(kind) && !pending_.shapePending) || (kind == Kind::Picture && pending_.picture == nullptr))
+    if (!isRecordable(item))
         return;
 
+    // Nothing moves before the record is in the file: a call that fails
+    // leaves the canvas, the drawing state and the job as they were.
+    const RecordNumber number = nextRecordNumber();
+    const Layout layout = layOut(item);
+    append(number, buildRecord(item, layout));
+    draw(item, layout);
+    updateCounters(item);
+}
+
+void Dispatcher::validate(PrintItem& item)
+{
+    if (!isKnownKind(item.kind))
+        item.kind = Kind::TextStay;
+    if (!isKnownAlignment(item.alignment) ||
+        (item.alignment == AlignMode::PictureCentre && item.kind != Kind::Picture))
+        item.alignment = AlignMode::None;
+}
+
+bool Dispatcher::isRecordable(const PrintItem& item)
+{
+    if (isBoxedText(item.kind))
+        return !item.text.isEmpty();
+    if (isCharRow(item.kind))
+        return item.text.size() == 1;
+    if (isShape(item.kind))
+        return std::holds_alternative<ShapeParameters>(item.parameters);
+    if (item.kind == Kind::Picture) {
+        const auto* placed = std::get_if<PlacedPicture>(&item.parameters);
+        return placed != nullptr && placed->picture != nullptr;
+    }
+    return true;
+}
+
+RecordNumber Dispatcher::nextRecordNumber() const
+{
     if (job_.recordCount >= kMaxRecords)
         throw PavoError(PavoError::Overflow,
                         QStringLiteral("Overflow: a job holds at most %1 items").arg(kMaxRecords));
     if (job_.pageIndex + 1 > kMaxPages)
         throw PavoError(PavoError::Overflow, QStringLiteral("Overflow: a job holds at most %1 pages").arg(kMaxPages));
-    const RecordNumber number = job_.recordCount + 1;
+    return job_.recordCount + 1;
+}
 
+Dispatcher::Layout Dispatcher::layOut(const PrintItem& item) const
+{
+    Layout layout;
+    layout.canvasY = canvas_.currentY();
+    layout.excludeFromCentering = item.marks.excludeFromCentering || excludeNextFromCentering_;
+
+    if (const auto* placed = std::get_if<PlacedPicture>(&item.parameters); item.kind == Kind::Picture && placed) {
+        // Pictures align on the page edges, not the margins.
+        const float w = placed->picture->widthTwips();
+        layout.excludeFromCentering = true;
+        switch (item.alignment) {
+        case AlignMode::Right: layout.alignedX = canvas_.scaleWidth() - w; break;
+        case AlignMode::Left: layout.alignedX = 0; break;
+        case AlignMode::Centre:
+        case AlignMode::PictureCentre: layout.alignedX = (canvas_.scaleWidth() - w) / 2; break;
+        default: break;
+        }
+        return layout;
+    }
+
+    if (const auto* row = std::get_if<CharRowParameters>(&item.parameters); row && rowPlacedByMargins(row->placement))
+        layout.excludeFromCentering = true;
+
+    // Measured only when the alignment needs it: shaping a text is the
+    // dearest step of recording one, and printing measures it again.
+    const auto visibleWidth = [this, &item] { return canvas_.textWidth(trimBlanks(item.text)); };
+    switch (item.alignment) {
+    case AlignMode::Right:
+        layout.excludeFromCentering = true;
+        layout.alignedX = canvas_.scaleWidth() - geometry_.rightMargin - visibleWidth();
+        break;
+    case AlignMode::Centre:
+        layout.alignedX = (canvas_.scaleWidth() - geometry_.leftMargin - geometry_.rightMargin - visibleWidth()) / 2 +
+                          geometry_.leftMargin;
+        break;
+    case AlignMode::Left:
+        layout.excludeFromCentering = true;
+        layout.alignedX = geometry_.leftMargin;
+        break;
+    default:
+        break;
+    }
+
+    if (isBoxedText(item.kind))
+        layout.fittedText = fitText(toWindows1252(item.text), packed::kPathLength);
+    return layout;
+}
+
+PrintItemRecord Dispatcher::buildRecord(const PrintItem& item, const Layout& layout) const
+{
     PrintItemRecord record;
     record.pageNo = static_cast<int16_t>(job_.pageIndex + 1);
-    record.curY = canvas_.currentY();
-    record.setFontName(toWindows1252(drawing_.recordedFontName));
+    record.curX = layout.alignedX.value_or(canvas_.currentX());
+    record.curY = layout.canvasY;
+    record.setFontName(drawing_.recordedFontName);
     record.foreColor = canvas_.foreColor();
     record.fontBold = canvas_.fontBold();
     record.fontItalic = canvas_.fontItalic();
@@ -95,138 +195,134 @@ void Dispatcher::dispatch(const QString& text)
     record.fontSize = canvas_.fontSize();
     record.fontStrikethru = canvas_.fontStrikethru();
     record.fontTransparent = canvas_.fontTransparent();
-    record.kind = pending_.kind;
-    record.alignH = pending_.alignMode;
-    record.alignV = pending_.pictureAlignV;
-    record.charsKind = pending_.charsKind;
-    if (pending_.charsKind == 1 || pending_.charsKind == 2)
-        pending_.excludeFromCentering = true;
-    record.zoomMark = pending_.zoomMark;
+    record.kind = static_cast<int16_t>(item.kind);
+    record.alignH = static_cast<int16_t>(item.alignment);
+    record.zoomMark = item.marks.zoomMark;
+    record.footerMark = item.marks.footerMark;
+    record.fromNumberLine = item.marks.fromNumberLine != 0 ? item.marks.fromNumberLine : nextFromNumberLine_;
+    if (record.fromNumberLine == 1)
+        record.curY = geometry_.pageNumberLineY - layout.canvasY;
+    record.noCenter = layout.excludeFromCentering && item.kind != Kind::Picture ? 1 : 0;
+    record.centered = 0;
 
-    // Measured only when the alignment needs it: shaping a text is the
-    // dearest step of recording one, and printing measures it again.
-    const auto visibleWidth = [this, &text] { return canvas_.textWidth(trimBlanks(text)); };
-    switch (static_cast<AlignMode>(pending_.alignMode)) {
-    case AlignMode::Right:
-        pending_.excludeFromCentering = true;
-        canvas_.setCurrentX(canvas_.scaleWidth() - geometry_.rightMargin - visibleWidth());
-        break;
-    case AlignMode::Centre:
-        canvas_.setCurrentX(
-            (canvas_.scaleWidth() - geometry_.leftMargin - geometry_.rightMargin - visibleWidth()) / 2 +
-            geometry_.leftMargin);
-        break;
-    case AlignMode::Left:
-        pending_.excludeFromCentering = true;
-        canvas_.setCurrentX(geometry_.leftMargin);
-        break;
-    default:
-        break;
-    }
-
-    record.curX = canvas_.currentX();
-    record.footerMark = pending_.footerMark;
-    if (pending_.fromNumberLine == 1)
-        record.curY = geometry_.pageNumberLineY - canvas_.currentY();
-
-    const auto writeText = [this](const QString& shown) {
-        // A negative X continues the text where the previous text ended; the
-        // record keeps the negative X and replay does the same.
-        if (canvas_.currentX() < 0)
-            canvas_.setCurrentX(drawing_.lastTextEndX);
-        drawing_.lastTextStartX = canvas_.currentX();
-        canvas_.print(shown);
-        drawing_.lastTextEndX = canvas_.currentX();
-    };
-    const auto endLine = [this] {
-        canvas_.newLine();
-        drawing_.currentY = canvas_.currentY();
-    };
-
-    switch (kind) {
+    switch (item.kind) {
     case Kind::TextStay:
-        writeText(text);
-        drawing_.currentX = canvas_.currentX();
-        record.setItemText(toWindows1252(text));
-        break;
     case Kind::TextEndLine:
-        writeText(text);
-        record.setItemText(toWindows1252(text));
-        endLine();
+        record.setItemText(item.text);
         break;
     case Kind::BoxedTextStay:
     case Kind::BoxedTextEndLine: {
-        const std::string fitted = fitText(toWindows1252(text), packed::kPathLength);
-        drawing_.lastTextStartX = canvas_.currentX();
-        canvas_.print(fromWindows1252(fitted));
-        drawing_.lastTextEndX = canvas_.currentX();
-        record.itemText = packed::writeBoxedText(fitted, pending_.boxedTextFields);
-        if (kind == Kind::BoxedTextEndLine)
-            endLine();
+        const auto* points = std::get_if<BoxedTextPoints>(&item.parameters);
+        record.itemText = packed::writeBoxedText(layout.fittedText, points ? points->fields : BoxedTextPoints().fields);
         break;
     }
     case Kind::Picture: {
-        const Picture& picture = *pending_.picture;
-        const float w = picture.widthTwips();
-        const float h = picture.heightTwips();
-        pending_.excludeFromCentering = true;
-        switch (pending_.alignMode) {
-        case 1: canvas_.setCurrentX(canvas_.scaleWidth() - w); break;
-        case 3: canvas_.setCurrentX(0); break;
-        case 2:
-        case 4: canvas_.setCurrentX((canvas_.scaleWidth() - w) / 2); break;
-        default: break;
-        }
-        record.curX = canvas_.currentX();
-        canvas_.paintPicture(picture, canvas_.currentX(), canvas_.currentY());
-        canvas_.setCurrentY(std::nearbyint(pending_.pictureTopY + h));
-        record.itemText = packed::writePicture(toWindows1252(text), w, h);
-        drawing_.currentY = canvas_.currentY();
-        pending_.picture = nullptr;
+        const PlacedPicture& placed = std::get<PlacedPicture>(item.parameters);
+        record.alignV = placed.alignV;
+        record.itemText =
+            packed::writePicture(toWindows1252(item.text), placed.picture->widthTwips(), placed.picture->heightTwips());
         break;
     }
     case Kind::CharRowStay:
     case Kind::CharRowEndLine: {
-        const std::string character = toWindows1252(text);
-        record.itemText = packed::writeCharRow(character.at(0), pending_.rowDirection, pending_.rowStart,
-                                               pending_.rowEnd);
+        const auto& row = std::get<CharRowParameters>(item.parameters);
+        const std::string character = toWindows1252(item.text);
+        record.charsKind = row.placement;
+        record.itemText = packed::writeCharRow(character.at(0), row.direction, row.start, row.end);
         if (static_cast<unsigned char>(character.at(0)) == kMacronCode)
             record.fontUnderline = false;
         record.fontSize = kCharRowFontSize;
-        if (kind == Kind::CharRowEndLine)
-            endLine();
         break;
     }
     case Kind::Box:
     case Kind::Line:
     case Kind::Circle: {
-        ShapeParameters shape = pending_.shape;
-        shape.alignment = pending_.alignMode;
+        ShapeParameters shape = std::get<ShapeParameters>(item.parameters);
+        shape.alignment = static_cast<int16_t>(item.alignment);
         record.itemText = packed::writeShape(shape);
-        pending_.shapePending = false;
         break;
     }
     case Kind::NewLine:
         break;
     }
+    return record;
+}
 
-    if (pending_.excludeFromCentering && kind != Kind::Picture) {
-        record.noCenter = 1;
-        pending_.excludeFromCentering = false;
-    } else {
-        record.noCenter = 0;
-    }
-    record.centered = 0;
-    record.fromNumberLine = pending_.fromNumberLine;
-
+void Dispatcher::append(RecordNumber number, const PrintItemRecord& record)
+{
     files_.write(number, record);
     job_.recordCount = number;
     job_.pageEndFlags.push_back(false);
+}
 
+void Dispatcher::writeText(const QString& shown)
+{
+    // A negative X continues the text where the previous text ended; the
+    // record keeps the negative X and replay does the same.
+    if (canvas_.currentX() < 0)
+        canvas_.setCurrentX(drawing_.lastTextEndX);
+    drawing_.lastTextStartX = canvas_.currentX();
+    canvas_.print(shown);
+    drawing_.lastTextEndX = canvas_.currentX();
+}
+
+void Dispatcher::endLine()
+{
+    canvas_.newLine();
+    drawing_.currentY = canvas_.currentY();
+}
+
+void Dispatcher::draw(const PrintItem& item, const Layout& layout)
+{
+    if (layout.alignedX)
+        canvas_.setCurrentX(*layout.alignedX);
+
+    switch (item.kind) {
+    case Kind::TextStay:
+        writeText(item.text);
+        drawing_.currentX = canvas_.currentX();
+        break;
+    case Kind::TextEndLine:
+        writeText(item.text);
+        endLine();
+        break;
+    case Kind::BoxedTextStay:
+    case Kind::BoxedTextEndLine:
+        drawing_.lastTextStartX = canvas_.currentX();
+        canvas_.print(fromWindows1252(layout.fittedText));
+        drawing_.lastTextEndX = canvas_.currentX();
+        if (item.kind == Kind::BoxedTextEndLine)
+            endLine();
+        break;
+    case Kind::Picture: {
+        const PlacedPicture& placed = std::get<PlacedPicture>(item.parameters);
+        canvas_.paintPicture(*placed.picture, canvas_.currentX(), canvas_.currentY());
+        canvas_.setCurrentY(std::nearbyint(placed.topY + placed.picture->heightTwips()));
+        drawing_.currentY = canvas_.currentY();
+        break;
+    }
+    case Kind::CharRowEndLine:
+        endLine();
+        break;
+    case Kind::CharRowStay:
+    case Kind::Box:
+    case Kind::Line:
+    case Kind::Circle:
+    case Kind::NewLine:
+        break;
+    }
+}
+
+void Dispatcher::updateCounters(const PrintItem& item)
+{
     drawing_.currentY = canvas_.currentY();
     if (drawing_.currentY > geometry_.pageTopY)
         job_.afterPage = false;
-    pending_.resetOneShot();
+    if (isCharRow(item.kind))
+        drawing_.charRowDirection = std::get<CharRowParameters>(item.parameters).direction;
+    // A picture leaves the item after it out of page centering too.
+    excludeNextFromCentering_ = item.kind == Kind::Picture;
+    nextFromNumberLine_ = 0;
 }
 
 } // namespace Pavo::Internal

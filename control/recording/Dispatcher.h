@@ -1,6 +1,12 @@
 #pragma once
 
+#include "PrintItem.h"
+#include "PrintItemRecord.h"
+
 #include <QString>
+
+#include <cstdint>
+#include <optional>
 
 namespace Pavo::Internal {
 
@@ -9,32 +15,62 @@ class Surface;
 struct DrawingState;
 struct JobState;
 struct PageGeometry;
-struct PendingItem;
 
 // Lays every item out on the page canvas as if the page were really drawn,
 // then appends it to the job item file as one record. Every print method ends
-// here: the caller sets the kind and the pending values, then dispatches.
+// here with the item it made.
 class Dispatcher {
 public:
-    Dispatcher(Surface& canvas, JobFiles& files, JobState& job, DrawingState& drawing, PendingItem& pending,
-               const PageGeometry& geometry);
+    Dispatcher(Surface& canvas, JobFiles& files, JobState& job, DrawingState& drawing, const PageGeometry& geometry);
 
-    // Kind 0 writes a line end and records nothing; a boxed text without
+    // A line end moves the canvas and records nothing; a boxed text without
     // text, a character row that is not one character, a shape without
     // parameters and a picture without a picture record nothing either.
     // Throws PavoError (overflow) past 32767 records or pages, and the file
-    // error when the record cannot be written; the job keeps what it had.
-    void dispatch(const QString& text);
+    // error when the record cannot be written; the job, the canvas and the
+    // drawing state then stay as they were.
+    void dispatch(PrintItem item);
+
+    // fxProporional_CurrentY: the FromNumberLine of the next item recorded,
+    // unless that item brings its own.
+    void setNextFromNumberLine(int16_t value) { nextFromNumberLine_ = value; }
 
     Surface& canvas() { return canvas_; }
 
 private:
+    // Where the item goes, before anything moves.
+    struct Layout {
+        float canvasY = 0;
+        // The canvas X the alignment moves to; none leaves it.
+        std::optional<float> alignedX;
+        bool excludeFromCentering = false;
+        // What a boxed text shows: its text fitted to the record.
+        std::string fittedText;
+    };
+
+    // The steps of one dispatch, in order.
+    static void validate(PrintItem& item);
+    static bool isRecordable(const PrintItem& item);
+    RecordNumber nextRecordNumber() const;
+    Layout layOut(const PrintItem& item) const;
+    PrintItemRecord buildRecord(const PrintItem& item, const Layout& layout) const;
+    void append(RecordNumber number, const PrintItemRecord& record);
+    void draw(const PrintItem& item, const Layout& layout);
+    void updateCounters(const PrintItem& item);
+
+    void writeText(const QString& shown);
+    void endLine();
+
     Surface& canvas_;
     JobFiles& files_;
     JobState& job_;
     DrawingState& drawing_;
-    PendingItem& pending_;
     const PageGeometry& geometry_;
+
+    // What carries over to the next item recorded: the host's
+    // FromNumberLine, and NoCenter = 1 for the item after a picture.
+    int16_t nextFromNumberLine_ = 0;
+    bool excludeNextFromCentering_ = false;
 };
 
 } // namespace Pavo::Internal

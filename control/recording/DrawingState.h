@@ -30,6 +30,10 @@ struct DrawingState {
     float lastTextStartX = 0;
     float lastTextEndX = 0;
 
+    // Direction of the last character row recorded (0 horizontal, 1
+    // vertical), which a saved print file keeps; a saved print replay sets it.
+    int16_t charRowDirection = 0;
+
     // An illegal FontName, FontSize or ForeColor is warned about once in the
     // life of the control.
     bool warnedFontName = false;

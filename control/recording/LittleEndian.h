@@ -10,7 +10,7 @@
 namespace Pavo::Internal {
 
 // Writes and reads fixed-layout file records field after field, little-endian,
-// with no gaps.
+// with no gaps. On a little-endian machine each field is one block copy.
 class LittleEndianWriter {
 public:
     explicit LittleEndianWriter(unsigned char* out) : out_(out) {}
@@ -21,16 +21,21 @@ public:
         static_assert(std::is_arithmetic_v<T>);
         using U = std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
         const auto bits = std::bit_cast<U>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            out_[pos_ + i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFFu);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out_ + pos_, &bits, sizeof bits);
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                out_[pos_ + i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFFu);
+        }
         pos_ += sizeof(T);
     }
     void putBool(bool value) { put<int16_t>(value ? int16_t{-1} : int16_t{0}); }
     // The text cut or filled out with spaces to `width` bytes.
     void putText(const std::string& text, std::size_t width)
     {
-        for (std::size_t i = 0; i < width; ++i)
-            out_[pos_ + i] = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        const std::size_t kept = text.size() < width ? text.size() : width;
+        std::memcpy(out_ + pos_, text.data(), kept);
+        std::memset(out_ + pos_ + kept, ' ', width - kept);
         pos_ += width;
     }
     std::size_t position() const { return pos_; }
@@ -50,8 +55,12 @@ public:
         static_assert(std::is_arithmetic_v<T>);
         using U = std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
         U bits = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            bits = static_cast<U>(bits | (static_cast<U>(in_[pos_ + i]) << (8 * i)));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, in_ + pos_, sizeof bits);
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i)
+                bits = static_cast<U>(bits | (static_cast<U>(in_[pos_ + i]) << (8 * i)));
+        }
         pos_ += sizeof(T);
         return std::bit_cast<T>(bits);
     }

@@ -8,7 +8,7 @@
 #include "PageFlowState.h"
 #include "PageGeometry.h"
 #include "PageHeaders.h"
-#include "PendingItem.h"
+#include "PrintItem.h"
 #include "PrintItemRecord.h"
 #include "TextPlacement.h"
 
@@ -26,10 +26,14 @@ namespace {
 constexpr int kStayOnTheLine = 1;
 constexpr int kEndTheLine = 2;
 
-// Items of the page-number line carry this zoom mark; the page number and
-// the footers also carry the footer mark.
+// Items of the page-number line carry this zoom mark and have their Y
+// measured up from that line; the page number and the footers also carry the
+// footer mark. Page centering leaves the row and the page number alone.
 constexpr int16_t kNumberLineZoomMark = 3;
 constexpr int16_t kFooterMark = -1;
+constexpr ItemMarks kRowMarks{kNumberLineZoomMark, 0, 1, true};
+constexpr ItemMarks kPageNumberMarks{kNumberLineZoomMark, kFooterMark, 1, true};
+constexpr ItemMarks kFooterMarks{kNumberLineZoomMark, kFooterMark, 1, false};
 
 // The row above the page number: 8-point bold characters whose top stands
 // one character width plus 50 twips above the page-number line.
@@ -48,12 +52,10 @@ const QChar kBlank = QLatin1Char(' ');
 
 } // namespace
 
-PageFlow::PageFlow(Dispatcher& dispatcher, TextPlacement& placement, PendingItem& pending, DrawingState& drawing,
-                   JobState& job, const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers,
-                   JobEndHooks& jobEnd)
+PageFlow::PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
+                   const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers, JobEndHooks& jobEnd)
     : dispatcher_(dispatcher),
       placement_(placement),
-      pending_(pending),
       drawing_(drawing),
       job_(job),
       geometry_(geometry),
@@ -137,8 +139,6 @@ void PageFlow::finishPage()
         if (state_.printFooters)
             printFooters();
     } catch (...) {
-        // A record that could not be written leaves no marks for the next item.
-        pending_.resetOneShot();
         restoreFont();
         throw;
     }
@@ -154,23 +154,15 @@ void PageFlow::printPageNumber(int16_t finished)
     Surface& canvas = dispatcher_.canvas();
     if (state_.lineAboveChar != kBlank) {
         const QString row(state_.lineAboveChar);
-        pending_.fromNumberLine = 1;
-        pending_.zoomMark = kNumberLineZoomMark;
         canvas.setFontSize(kRowFontSize);
         canvas.setFontBold(true);
         canvas.setCurrentY(geometry_.pageNumberLineY - canvas.textWidth(row) - kRowGapAboveNumberLine);
-        pending_.excludeFromCentering = true;
         // A row from the left to the right margin, horizontal, staying on
         // the line: what fxPrintingChars records for it.
-        pending_.charsKind = kRowFromLeftToRightMargin;
-        pending_.rowDirection = 0;
-        pending_.rowStart = 0;
-        pending_.rowEnd = 0;
-        pending_.kind = static_cast<int16_t>(Kind::CharRowStay);
-        dispatcher_.dispatch(row);
+        const CharRowParameters fromMarginToMargin{0, 0, 0, kRowFromLeftToRightMargin};
+        dispatcher_.dispatch(PrintItem::charRow(row, false, fromMarginToMargin, kRowMarks));
     }
     canvas.setCurrentY(geometry_.pageNumberLineY);
-    pending_.fromNumberLine = 1;
 
     state_.indicator.caption = state_.formattingPrefix + QString::number(finished);
     state_.indicator.visible = true;
@@ -181,10 +173,7 @@ void PageFlow::printPageNumber(int16_t finished)
     canvas.setFontSize(kPageNumberFontSize);
     canvas.setFontBold(true);
     canvas.setFontUnderline(false);
-    pending_.zoomMark = kNumberLineZoomMark;
-    pending_.excludeFromCentering = true;
-    pending_.footerMark = kFooterMark;
-    placement_.centerIT(number, kStayOnTheLine);
+    placement_.centerIT(number, kStayOnTheLine, kPageNumberMarks);
 }
 
 void PageFlow::printFooters()
@@ -197,14 +186,11 @@ void PageFlow::printFooters()
         if (text.isEmpty())
             continue;
         footer.font.applyTo(canvas, drawing_);
-        pending_.zoomMark = kNumberLineZoomMark;
-        pending_.fromNumberLine = 1;
-        pending_.footerMark = kFooterMark;
         switch (slot) {
         case 1:
-        case 3: placement_.rightIT(text, kStayOnTheLine); break;
-        case 2: placement_.leftIT(text, kEndTheLine); break;
-        default: placement_.leftIT(text, kStayOnTheLine); break;
+        case 3: placement_.rightIT(text, kStayOnTheLine, kFooterMarks); break;
+        case 2: placement_.leftIT(text, kEndTheLine, kFooterMarks); break;
+        default: placement_.leftIT(text, kStayOnTheLine, kFooterMarks); break;
         }
     }
 }

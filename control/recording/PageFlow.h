@@ -12,7 +12,6 @@ struct DrawingState;
 struct JobState;
 struct PageFlowState;
 struct PageGeometry;
-struct PendingItem;
 
 // Page breaks and the end of a job. Every finished page gets, as ordinary
 // records on the page-number line: an optional row of one character above
@@ -24,9 +23,8 @@ struct PendingItem;
 // PageBreakY (1800 twips above that line).
 class PageFlow {
 public:
-    PageFlow(Dispatcher& dispatcher, TextPlacement& placement, PendingItem& pending, DrawingState& drawing,
-             JobState& job, const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers,
-             JobEndHooks& jobEnd);
+    PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
+             const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers, JobEndHooks& jobEnd);
 
     // Breaks the page and prints the header block when the canvas stands
     // below PageBreakY - ReduceTwips.
@@ -61,7 +59,6 @@ private:
 
     Dispatcher& dispatcher_;
     TextPlacement& placement_;
-    PendingItem& pending_;
     DrawingState& drawing_;
     JobState& job_;
     const PageGeometry& geometry_;

@@ -1,6 +1,9 @@
 #include "PageGeometry.h"
 
+#include "JobFiles.h"
 #include "MarginList.h"
+
+#include <PavoPP1LTR/PavoError.h>
 
 #include <cmath>
 
@@ -25,6 +28,38 @@ void PageGeometry::placeNumberLine()
 {
     pageNumberLineY = pageHeight - bottomMargin - kNumberLineAboveBottomMargin;
     pageBreakY = pageNumberLineY - kBreakAboveNumberLine;
+}
+
+void PageGeometry::changeMargins(const std::array<float, 4>& cm, JobFiles& files)
+{
+    for (const float value : cm) {
+        if (!MarginList::isValidCm(value))
+            throw PavoError(PavoError::InvalidArgument,
+                            QStringLiteral("Invalid argument: a margin of %1 cm is outside 0 to 4 cm").arg(value));
+    }
+    DefinitionsRecord& definitions = files.definitions();
+    const DefinitionsRecord before = definitions;
+    for (std::size_t i = 0; i < cm.size(); ++i)
+        definitions.marginValues[i] = cm[i];
+    try {
+        files.writeDefinitions();
+    } catch (...) {
+        definitions = before;
+        throw;
+    }
+    selectMargins(definitions);
+    applyMarginLists();
+}
+
+void PageGeometry::setDefaultMargins(const std::array<float, 4>& cm)
+{
+    for (std::size_t i = 0; i < cm.size(); ++i)
+        defaultMarginsCm[i] = clampDefaultMargin(cm[i]);
+}
+
+void PageGeometry::setReduceTwips(float twips)
+{
+    reduceTwips = std::isnan(twips) || twips < 0 ? 0.0f : twips;
 }
 
 float PageGeometry::clampDefaultMargin(float cm)

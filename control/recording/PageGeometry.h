@@ -6,6 +6,8 @@
 
 namespace Pavo::Internal {
 
+class JobFiles;
+
 // The page's landmarks in twips, from the margins in cm.
 //
 // The page-number line stands 425 twips above the bottom margin; a page is
@@ -45,6 +47,16 @@ struct PageGeometry {
     void selectMargins(const DefinitionsRecord& definitions);
     // Page-number line and page-break limit from the page height and bottom margin.
     void placeNumberLine();
+
+    // fxMargins: the four margins in cm (left, right, top, bottom), stored in
+    // the definitions file and then applied. A margin outside 0 to 4 cm is
+    // refused with PavoError (invalid argument); a failed write leaves the
+    // record in memory and the page as they were, and throws.
+    void changeMargins(const std::array<float, 4>& cm, JobFiles& files);
+    // fxDefaultMargins: each clamped into 0..4 cm.
+    void setDefaultMargins(const std::array<float, 4>& cm);
+    // fxreduceTwips: a negative value or not a number gives 0.
+    void setReduceTwips(float twips);
 
     // Clamped into 0..4; not a number gives 0.
     static float clampDefaultMargin(float cm);

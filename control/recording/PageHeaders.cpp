@@ -5,7 +5,7 @@
 #include "DrawingState.h"
 #include "HeaderSlots.h"
 #include "JobState.h"
-#include "PendingItem.h"
+#include "PrintItem.h"
 #include "PrintItemRecord.h"
 #include "TextPlacement.h"
 
@@ -22,18 +22,16 @@ constexpr int kStayOnTheLine = 1;
 
 } // namespace
 
-PageHeaders::PageHeaders(Dispatcher& dispatcher, TextPlacement& placement, PendingItem& pending,
-                         DrawingState& drawing, JobState& job, const HeaderSlots& headerSlots)
-    : dispatcher_(dispatcher), placement_(placement), pending_(pending), drawing_(drawing), job_(job), slots_(headerSlots)
+PageHeaders::PageHeaders(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
+                         const HeaderSlots& headerSlots)
+    : dispatcher_(dispatcher), placement_(placement), drawing_(drawing), job_(job), slots_(headerSlots)
 {
 }
 
 void PageHeaders::lineEnds(int16_t count)
 {
-    for (int16_t i = 0; i < count; ++i) {
-        pending_.kind = static_cast<int16_t>(Kind::NewLine);
-        dispatcher_.dispatch(QString());
-    }
+    for (int16_t i = 0; i < count; ++i)
+        dispatcher_.dispatch(PrintItem::lineEnd());
 }
 
 void PageHeaders::printAligned(const QString& text, int16_t alignment)
@@ -44,9 +42,7 @@ void PageHeaders::printAligned(const QString& text, int16_t alignment)
         dispatcher_.canvas().setCurrentX(0);
         [[fallthrough]];
     case 0:
-        pending_.kind = static_cast<int16_t>(Kind::TextStay);
-        pending_.alignMode = static_cast<int16_t>(AlignMode::None);
-        dispatcher_.dispatch(text);
+        dispatcher_.dispatch(PrintItem::plainText(text, false));
         break;
     case 1:
         placement_.rightIT(text, kStayOnTheLine);

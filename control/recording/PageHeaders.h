@@ -11,15 +11,14 @@ class TextPlacement;
 struct DrawingState;
 struct HeaderSlots;
 struct JobState;
-struct PendingItem;
 
 // Prints the header block: every header slot with a text, line by line from
 // where the canvas stands, then every any-header slot at its own position.
 // Each printed text is an ordinary text record that stays on its line.
 class PageHeaders {
 public:
-    PageHeaders(Dispatcher& dispatcher, TextPlacement& placement, PendingItem& pending, DrawingState& drawing,
-                JobState& job, const HeaderSlots& headerSlots);
+    PageHeaders(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
+                const HeaderSlots& headerSlots);
 
     // Does nothing while the Header property is false. Afterwards the canvas
     // and the stored CurrentX/CurrentY stand where the flowing lines left
@@ -36,7 +35,6 @@ private:
 
     Dispatcher& dispatcher_;
     TextPlacement& placement_;
-    PendingItem& pending_;
     DrawingState& drawing_;
     JobState& job_;
     const HeaderSlots& slots_;

@@ -1,6 +1,7 @@
 #include "PrintItemRecord.h"
 
 #include "LittleEndian.h"
+#include "Windows1252.h"
 
 #include <cassert>
 
@@ -90,6 +91,16 @@ void PrintItemRecord::setFontName(const std::string& windows1252)
 void PrintItemRecord::setItemText(const std::string& windows1252)
 {
     fillField(itemText, windows1252, kItemTextLength);
+}
+
+void PrintItemRecord::setFontName(QStringView text)
+{
+    toWindows1252Field(text, kFontNameLength, fontName);
+}
+
+void PrintItemRecord::setItemText(QStringView text)
+{
+    toWindows1252Field(text, kItemTextLength, itemText);
 }
 
 } // namespace Pavo::Internal

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ItemKinds.h"
+
+#include <QStringView>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,32 +17,6 @@ using RecordNumber = int32_t;
 using PageNumber = int32_t;
 inline constexpr RecordNumber kMaxRecords = 32767;
 inline constexpr PageNumber kMaxPages = 32767;
-
-// Command kinds of an item.
-enum class Kind : int16_t {
-    NewLine = 0,
-    TextStay = 1,
-    TextEndLine = 2,
-    BoxedTextStay = 3,
-    BoxedTextEndLine = 4,
-    Picture = 11,
-    CharRowStay = 13,
-    CharRowEndLine = 14,
-    Box = 15,
-    Line = 16,
-    Circle = 17,
-};
-
-// Alignment modes of an item (AlignH).
-enum class AlignMode : int16_t {
-    None = 0,
-    Right = 1,
-    Centre = 2,
-    Left = 3,
-    PictureCentre = 4,
-    NoMovement = 5,
-    MixedLanguageCentre = 6,
-};
 
 // One item of a job. Text fields hold Windows-1252 bytes, already fitted to
 // their width with spaces. Positions are twips.
@@ -80,6 +58,9 @@ struct PrintItemRecord {
 
     void setFontName(const std::string& windows1252);
     void setItemText(const std::string& windows1252);
+    // The same from the text itself, converted to Windows-1252 on the way.
+    void setFontName(QStringView text);
+    void setItemText(QStringView text);
 
     bool operator==(const PrintItemRecord&) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PendingItem.h"
+#include "ShapeParameters.h"
 
 namespace Pavo::Internal {
 

@@ -4,7 +4,6 @@
 #include "Dispatcher.h"
 #include "NumberField.h"
 #include "PageGeometry.h"
-#include "PendingItem.h"
 #include "PrintItemRecord.h"
 
 #include "../../platform/Surface.h"
@@ -15,59 +14,53 @@ namespace {
 
 // Only 2 ends the line: any other value (0 and the kinds of other items
 // among them) records text that stays on the line.
-int16_t textKind(int endLine, Kind stay, Kind end)
+bool endsLine(int endLine)
 {
-    return static_cast<int16_t>(endLine == 2 ? end : stay);
+    return endLine == 2;
 }
 
 } // namespace
 
-TextPlacement::TextPlacement(Dispatcher& dispatcher, PendingItem& pending, const PageGeometry& geometry)
-    : dispatcher_(dispatcher), pending_(pending), geometry_(geometry)
+TextPlacement::TextPlacement(Dispatcher& dispatcher, const PageGeometry& geometry)
+    : dispatcher_(dispatcher), geometry_(geometry)
 {
 }
 
-void TextPlacement::dispatch(const QString& text, int endLine, int16_t alignMode)
+void TextPlacement::dispatch(const QString& text, int endLine, AlignMode alignment, ItemMarks marks)
 {
-    pending_.kind = textKind(endLine, Kind::TextStay, Kind::TextEndLine);
-    pending_.alignMode = alignMode;
-    dispatcher_.dispatch(text);
+    dispatcher_.dispatch(PrintItem::plainText(text, endsLine(endLine), alignment, marks));
 }
 
-void TextPlacement::centerIT(const QString& text, int endLine)
+void TextPlacement::centerIT(const QString& text, int endLine, ItemMarks marks)
 {
-    dispatch(text, endLine, static_cast<int16_t>(AlignMode::Centre));
+    dispatch(text, endLine, AlignMode::Centre, marks);
 }
 
-void TextPlacement::leftIT(const QString& text, int endLine)
+void TextPlacement::leftIT(const QString& text, int endLine, ItemMarks marks)
 {
-    dispatcher_.canvas().setCurrentX(geometry_.leftMargin);
-    dispatch(text, endLine, static_cast<int16_t>(AlignMode::Left));
+    dispatch(text, endLine, AlignMode::Left, marks);
 }
 
-void TextPlacement::rightIT(const QString& text, int endLine)
+void TextPlacement::rightIT(const QString& text, int endLine, ItemMarks marks)
 {
-    Surface& canvas = dispatcher_.canvas();
-    canvas.setCurrentX(canvas.scaleWidth() - geometry_.rightMargin - canvas.textWidth(text));
-    dispatch(text, endLine, static_cast<int16_t>(AlignMode::Right));
+    dispatch(text, endLine, AlignMode::Right, marks);
 }
 
 void TextPlacement::centerMixedLanguages(const QString& text)
 {
-    dispatch(text, 1, static_cast<int16_t>(AlignMode::MixedLanguageCentre));
+    dispatch(text, 1, AlignMode::MixedLanguageCentre);
 }
 
 void TextPlacement::specialCenter(float startX, float endX, const QString& text, int endLine, float startY, float endY)
 {
     const QString visible = trimBlanks(text);
+    BoxedTextPoints points;
     if (!visible.isEmpty()) {
-        pending_.boxedTextFields =
+        points.fields =
             numberField(startX, 10) + numberField(endX, 10) + numberField(startY, 10) + numberField(endY, 10);
         dispatcher_.canvas().setCurrentY(startY);
     }
-    pending_.kind = textKind(endLine, Kind::BoxedTextStay, Kind::BoxedTextEndLine);
-    pending_.alignMode = static_cast<int16_t>(AlignMode::None);
-    dispatcher_.dispatch(visible);
+    dispatcher_.dispatch(PrintItem::boxedText(visible, endsLine(endLine), std::move(points)));
 }
 
 } // namespace Pavo::Internal

@@ -1,7 +1,5 @@
 #include "Windows1252.h"
 
-#include <QList>
-
 #include <array>
 
 namespace Pavo::Internal {
@@ -27,15 +25,43 @@ char encodeOne(char32_t code)
     return '?';
 }
 
+// Calls `put` with the byte of each character of `text`: straight from its
+// UTF-16 units, a surrogate pair (one character) giving one "?".
+template <typename Put>
+void forEachByte(QStringView text, Put put)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            put('?');
+            ++i;
+        } else {
+            put(encodeOne(c.unicode()));
+        }
+    }
+}
+
 } // namespace
 
-std::string toWindows1252(const QString& text)
+std::string toWindows1252(QStringView text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const char32_t code : text.toUcs4())
-        bytes.push_back(encodeOne(code));
+    forEachByte(text, [&bytes](char b) { bytes.push_back(b); });
     return bytes;
+}
+
+void toWindows1252Field(QStringView text, std::size_t width, std::string& field)
+{
+    field.assign(width, ' ');
+    // No character takes more than two UTF-16 units: the rest is cut anyway.
+    const auto units = static_cast<qsizetype>(2 * width);
+    std::size_t at = 0;
+    forEachByte(text.size() > units ? text.first(units) : text, [&field, &at, width](char b) {
+        if (at < width)
+            field[at++] = b;
+    });
 }
 
 QString fromWindows1252(std::string_view bytes)

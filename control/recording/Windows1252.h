@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,10 @@ namespace Pavo::Internal {
 
 // Each character becomes one byte; a character Windows-1252 cannot hold
 // becomes "?".
-std::string toWindows1252(const QString& text);
+std::string toWindows1252(QStringView text);
+// The same into `field`, cut or filled out with spaces to exactly `width`
+// bytes; the field keeps its buffer.
+void toWindows1252Field(QStringView text, std::size_t width, std::string& field);
 QString fromWindows1252(std::string_view bytes);
 
 // The text cut or filled out with spaces to exactly `width` bytes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../recording/PendingItem.h"
+#include "../recording/ShapeParameters.h"
 
 #include <PavoPP1LTR/PavoEnums.h>
 

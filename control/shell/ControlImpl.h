@@ -15,7 +15,7 @@
 #include "../recording/PageFlowState.h"
 #include "../recording/PageGeometry.h"
 #include "../recording/PageHeaders.h"
-#include "../recording/PendingItem.h"
+#include "../recording/Primitives.h"
 #include "../recording/TextPlacement.h"
 #include "../savedprint/SavedPrintFile.h"
 #include "../viewer/ViewState.h"
@@ -33,7 +33,6 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::JobFiles files;
     Pavo::Internal::JobState job;
     Pavo::Internal::DrawingState drawing;
-    Pavo::Internal::PendingItem pending;
     Pavo::Internal::PageGeometry geometry;
 
     Pavo::Internal::ViewState view;
@@ -41,6 +40,7 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::Dispatcher dispatcher;
     Pavo::Internal::DrawingProperties properties;
     Pavo::Internal::TextPlacement placement;
+    Pavo::Internal::Primitives primitives;
 
     // The steps of ending a job that the preview window and the print run
     // take over (PageFlowMembers.cpp); for now a job ends with its page list

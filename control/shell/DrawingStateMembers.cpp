@@ -2,7 +2,7 @@
 
 #include "ControlImpl.h"
 
-#include "../recording/PrintItemRecord.h"
+#include "../recording/PrintItem.h"
 
 float PavoPP1LTR::CurrentX() const { return d->drawing.currentX; }
 float PavoPP1LTR::CurrentY() const { return d->drawing.currentY; }
@@ -86,17 +86,10 @@ void PavoPP1LTR::printText(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     // Only "end the line" ends it: any other value, 0 and the kinds of other
     // items among them, records text that stays on the line.
-    d->pending.kind = static_cast<int16_t>(Entr == Pavo::A2_JumpToNextLine ? Pavo::Internal::Kind::TextEndLine
-                                                                           : Pavo::Internal::Kind::TextStay);
-    d->pending.alignMode = static_cast<int16_t>(Pavo::Internal::AlignMode::None);
-    d->dispatcher.dispatch(TXT);
+    d->dispatcher.dispatch(Pavo::Internal::PrintItem::plainText(TXT, Entr == Pavo::A2_JumpToNextLine));
 }
 
-void PavoPP1LTR::JumpToNextLine()
-{
-    d->pending.kind = static_cast<int16_t>(Pavo::Internal::Kind::NewLine);
-    d->dispatcher.dispatch(QString());
-}
+void PavoPP1LTR::JumpToNextLine() { d->dispatcher.dispatch(Pavo::Internal::PrintItem::lineEnd()); }
 
 float PavoPP1LTR::TextWidth(const QString& Str) const { return d->pageCanvas->textWidth(Str); }
 float PavoPP1LTR::TextHeight(const QString& Str) const { return d->pageCanvas->textHeight(Str); }

@@ -30,12 +30,13 @@ std::unique_ptr<PavoPP1LTR> Pavo::Internal::makeControl(std::unique_ptr<ControlS
 PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
     : services(completed(std::move(given))),
       pageCanvas(services->makePageCanvas()),
-      dispatcher(*pageCanvas, files, job, drawing, pending, geometry),
+      dispatcher(*pageCanvas, files, job, drawing, geometry),
       properties(drawing, *pageCanvas, *services->messages),
-      placement(dispatcher, pending, geometry),
-      headers(dispatcher, placement, pending, drawing, job, headerSlots),
+      placement(dispatcher, geometry),
+      primitives(dispatcher, *services->messages, *services->pictures),
+      headers(dispatcher, placement, drawing, job, headerSlots),
       jobEnd(*this),
-      pageFlow(dispatcher, placement, pending, drawing, job, geometry, pageFlowState, headers, jobEnd)
+      pageFlow(dispatcher, placement, drawing, job, geometry, pageFlowState, headers, jobEnd)
 {
 }
 

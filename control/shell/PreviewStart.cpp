@@ -2,30 +2,11 @@
 
 #include "ControlImpl.h"
 
-#include "../recording/MarginList.h"
-
-#include "../../platform/PrinterService.h"
+#include "../recording/JobOpening.h"
 
 #include <pavo_version.h>
 
 #include <QDir>
-
-#include <cmath>
-
-namespace {
-
-// A stored margin the margin lists cannot show (outside 0 to 4 cm, or not a
-// number) is replaced by its default, so that it never reaches the page or a
-// later write of the definitions file.
-void replaceUnusableMargins(Pavo::Internal::DefinitionsRecord& definitions, const std::array<float, 4>& defaults)
-{
-    for (std::size_t i = 0; i < defaults.size(); ++i) {
-        if (!Pavo::Internal::MarginList::isValidCm(definitions.marginValues[i]))
-            definitions.marginValues[i] = defaults[i];
-    }
-}
-
-} // namespace
 
 void PavoPP1LTR::StartPavoPrintPreview()
 {
@@ -35,22 +16,11 @@ void PavoPP1LTR::StartPavoPrintPreview()
 
     // A job that cannot open its files is no job: nothing of the old one stays.
     c.job.startJob();
-    c.files.open(QDir::currentPath(), c.geometry.defaultMarginsCm);
-    replaceUnusableMargins(c.files.definitions(), c.geometry.defaultMarginsCm);
-
-    c.geometry.selectMargins(c.files.definitions());
-    c.geometry.applyMarginLists();
+    const Pavo::Internal::JobPageSetup page =
+        Pavo::Internal::openJob(c.files, c.geometry, *c.services->printers, QDir::currentPath());
 
     if (c.job.firstPageNumber < 1)
         c.job.firstPageNumber = 1;
-
-    const Pavo::Internal::JobPageSetup page = Pavo::Internal::jobPageSetup(*c.services->printers);
-    c.geometry.pageHeight = page.pageHeight;
-    c.geometry.placeNumberLine();
-    c.geometry.pageScaleWidth = page.logicalWidth;
-    c.geometry.pageScaleHeight = page.logicalHeight;
-    c.geometry.pageWidth = page.canvasWidth;
-
     c.geometry.reduceTwips = Pavo::Internal::PageGeometry::kDefaultReduceTwips;
     c.job.afterPage = false;
     // Page ends of the new job: no row above the page number, page numbers

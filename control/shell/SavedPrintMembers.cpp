@@ -4,6 +4,7 @@
 #include "ControlImpl.h"
 
 #include "../recording/Blanks.h"
+#include "../recording/MessageLines.h"
 #include "../savedprint/PrintCalls.h"
 #include "../savedprint/SavedPrintReplay.h"
 #include "../savedprint/SavedPrintWriter.h"
@@ -18,33 +19,29 @@ namespace {
 using Pavo::Internal::MessageButtons;
 using Pavo::Internal::MessageIcon;
 
-const QString kLineBreak = QStringLiteral("\r\n");
-
 QString cannotSaveMessage(const QString& name, const QString& why)
 {
-    return QStringList{QStringLiteral("the file name that you want to save"), name, why,
-                       QStringLiteral("please start printing again in order to close it."),
-                       QStringLiteral("please send this error message to"),
-                       QStringLiteral("the developer of your software.")}
-        .join(kLineBreak);
+    return Pavo::Internal::messageLines({QStringLiteral("the file name that you want to save"), name, why,
+                                         QStringLiteral("please start printing again in order to close it."),
+                                         QStringLiteral("please send this error message to"),
+                                         QStringLiteral("the developer of your software.")});
 }
 
 QString cannotReadMessage(const QString& name)
 {
-    return QStringList{QStringLiteral("you defined a file for printing data"),
-                       QStringLiteral("but the file does not exist"),
-                       QStringLiteral("or cannot be opened because of some reasons."),
-                       QStringLiteral("the name of the file is ") + name,
-                       QStringLiteral("Please check your file name and path if it is Ok.")}
-        .join(kLineBreak);
+    return Pavo::Internal::messageLines({QStringLiteral("you defined a file for printing data"),
+                                         QStringLiteral("but the file does not exist"),
+                                         QStringLiteral("or cannot be opened because of some reasons."),
+                                         QStringLiteral("the name of the file is ") + name,
+                                         QStringLiteral("Please check your file name and path if it is Ok.")});
 }
 
 // A replay drives the control through its public print methods; the
 // attribute lines of the file set the page canvas only.
 class ControlPrintCalls final : public Pavo::Internal::savedprint::PrintCalls {
 public:
-    ControlPrintCalls(PavoPP1LTR& control, Pavo::Internal::Surface& canvas, Pavo::Internal::PendingItem& pending)
-        : control_(control), canvas_(canvas), pending_(pending)
+    ControlPrintCalls(PavoPP1LTR& control, Pavo::Internal::Surface& canvas, Pavo::Internal::DrawingState& drawing)
+        : control_(control), canvas_(canvas), drawing_(drawing)
     {
     }
 
@@ -57,7 +54,7 @@ public:
     void setCanvasStrikethru(bool on) override { canvas_.setFontStrikethru(on); }
     void setCanvasColour(int32_t colour) override { canvas_.setForeColor(colour); }
     void setFontName(const QString& name) override { control_.setFontName(name); }
-    void setCharRowDirection(int16_t direction) override { pending_.rowDirection = direction; }
+    void setCharRowDirection(int16_t direction) override { drawing_.charRowDirection = direction; }
 
     void JumpToNextLine() override { control_.JumpToNextLine(); }
     void printText(const QString& text, Pavo::AfterPrintType entr) override { control_.printText(text, entr); }
@@ -103,7 +100,7 @@ public:
 private:
     PavoPP1LTR& control_;
     Pavo::Internal::Surface& canvas_;
-    Pavo::Internal::PendingItem& pending_;
+    Pavo::Internal::DrawingState& drawing_;
 };
 
 } // namespace
@@ -164,7 +161,7 @@ void PavoPP1LTR::ReadPrint(const QString& FileName)
         c.services->messages->show(cannotReadMessage(FileName), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    ControlPrintCalls calls(*this, *c.pageCanvas, c.pending);
+    ControlPrintCalls calls(*this, *c.pageCanvas, c.drawing);
     Pavo::Internal::savedprint::SavedPrintReplay replay(calls);
     if (replay.replay(file) == Pavo::Internal::savedprint::SavedPrintReplay::End::Failed)
         c.services->messages->beep();
@@ -177,7 +174,7 @@ void PavoPP1LTR::Impl::closeFilesAtTeardown() noexcept
             Pavo::Internal::savedprint::SavedPrintWriter::Settings settings;
             settings.zoom = view.zoom;
             settings.zoomCurrentX = view.zoomOptions.currentX;
-            settings.charRowDirection = pending.rowDirection;
+            settings.charRowDirection = drawing.charRowDirection;
             settings.pageNumberLineY = geometry.pageNumberLineY;
             Pavo::Internal::savedprint::writeSavedPrint(files, savedPrint.file(), settings);
         }

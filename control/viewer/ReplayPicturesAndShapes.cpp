@@ -7,7 +7,7 @@
 
 #include "../recording/PackedParameters.h"
 #include "../recording/PageGeometry.h"
-#include "../recording/PendingItem.h"
+#include "../recording/ShapeParameters.h"
 #include "../recording/ShapeZoom.h"
 #include "../recording/Windows1252.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../recording/PendingItem.h"
+#include "../recording/ShapeParameters.h"
 #include "../recording/PrintItemRecord.h"
 
 namespace Pavo::Internal {

@@ -17,7 +17,6 @@
 #include "../../control/recording/PageFlowState.h"
 #include "../../control/recording/PageGeometry.h"
 #include "../../control/recording/PageHeaders.h"
-#include "../../control/recording/PendingItem.h"
 #include "../../control/recording/TextPlacement.h"
 #include "../../control/recording/Windows1252.h"
 
@@ -402,8 +401,7 @@ protected:
 
     void body()
     {
-        pending.kind = static_cast<int16_t>(Kind::TextEndLine);
-        dispatcher.dispatch(QStringLiteral("body"));
+        dispatcher.dispatch(PrintItem::plainText(QStringLiteral("body"), true));
     }
 
     QTemporaryDir dir;
@@ -411,15 +409,14 @@ protected:
     JobFiles files;
     JobState job;
     DrawingState drawing;
-    PendingItem pending;
     PageGeometry geometry;
-    Dispatcher dispatcher{canvas, files, job, drawing, pending, geometry};
-    TextPlacement placement{dispatcher, pending, geometry};
+    Dispatcher dispatcher{canvas, files, job, drawing, geometry};
+    TextPlacement placement{dispatcher, geometry};
     PageFlowState state;
     HeaderSlots headerSlots;
-    PageHeaders headers{dispatcher, placement, pending, drawing, job, headerSlots};
+    PageHeaders headers{dispatcher, placement, drawing, job, headerSlots};
     Hooks hooks;
-    PageFlow flow{dispatcher, placement, pending, drawing, job, geometry, state, headers, hooks};
+    PageFlow flow{dispatcher, placement, drawing, job, geometry, state, headers, hooks};
 };
 
 TEST_F(PageFlowCore, ThePageListNamesEveryPageButAnEmptyLastOne)

@@ -12,7 +12,7 @@
 
 #include "../../control/recording/NumberField.h"
 #include "../../control/recording/PackedParameters.h"
-#include "../../control/recording/PendingItem.h"
+#include "../../control/recording/ShapeParameters.h"
 #include "../../control/recording/PrintItemRecord.h"
 #include "../../control/recording/Windows1252.h"
 #include "../../control/viewer/PreviewPage.h"

@@ -1,6 +1,6 @@
 #include "JobPages.h"
 
-#include "../../control/recording/MarginList.h"
+#include "../../control/recording/JobOpening.h"
 #include "../../platform/Colour.h"
 #include "../../platform/PrinterService.h"
 #include "../../platform/qt/widgets/QtPrinterService.h"
@@ -65,13 +65,15 @@ JobPages::JobPages(const QString& jobDirectory, const RenderSettings& settings)
     if (!QFile::copy(definitionsPath, inJob(copy_.path(), JobFiles::kDefinitionsFileName)))
         fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(definitionsPath)));
 
+    JobPageSetup page;
     try {
-        files_.open(copy_.path(), PageGeometry::kJobStartDefaultMarginsCm);
+        const QtPrinterService printers;
+        page = openJob(files_, geometry_, printers, copy_.path());
         copyRecords(itemPath);
     } catch (const PavoError& e) {
         fail(e.message());
     }
-    setUpPage(settings);
+    setUpPage(settings, page);
 }
 
 void JobPages::copyRecords(const QString& itemPath)
@@ -106,24 +108,10 @@ void JobPages::copyRecords(const QString& itemPath)
         job_, count, [&pageNumbers](RecordNumber n) { return pageNumbers[static_cast<std::size_t>(n - 1)]; });
 }
 
-void JobPages::setUpPage(const RenderSettings& settings)
+void JobPages::setUpPage(const RenderSettings& settings, const JobPageSetup& page)
 {
-    DefinitionsRecord& definitions = files_.definitions();
-    for (std::size_t i = 0; i < geometry_.defaultMarginsCm.size(); ++i) {
-        if (!MarginList::isValidCm(definitions.marginValues[i]))
-            definitions.marginValues[i] = geometry_.defaultMarginsCm[i];
-    }
-    geometry_.selectMargins(definitions);
-    geometry_.applyMarginLists();
-
-    const QtPrinterService printers;
-    const JobPageSetup page = jobPageSetup(printers);
+    const DefinitionsRecord& definitions = files_.definitions();
     usesPrinterPage_ = page.printerLogicalWidth.has_value();
-    geometry_.pageHeight = page.pageHeight;
-    geometry_.placeNumberLine();
-    geometry_.pageScaleWidth = page.logicalWidth;
-    geometry_.pageScaleHeight = page.logicalHeight;
-    geometry_.pageWidth = page.canvasWidth;
 
     // No preview area around the page: it is shown whole.
     view_.viewport = Viewport{page.canvasWidth, page.canvasHeight};

@@ -7,6 +7,7 @@
 #include "../../control/viewer/ViewState.h"
 #include "../../platform/qt/QtImageSurface.h"
 #include "../../platform/qt/QtPictureLoader.h"
+#include "../../platform/PrinterService.h"
 
 #include <QImage>
 #include <QString>
@@ -49,7 +50,7 @@ public:
 
 private:
     void copyRecords(const QString& itemPath);
-    void setUpPage(const RenderSettings& settings);
+    void setUpPage(const RenderSettings& settings, const JobPageSetup& page);
 
     QString jobDirectory_;
     QTemporaryDir copy_;

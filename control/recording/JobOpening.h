@@ -1,0 +1,26 @@
+#pragma once
+
+#include "../../platform/PrinterService.h"
+
+#include <QString>
+
+namespace Pavo::Internal {
+
+class JobFiles;
+struct PageGeometry;
+
+// Opens a job's files and its page, as the control's job start and the tools
+// that draw a recorded job both do it: the job files in `directory` (the
+// item file emptied, the definitions read or made from the geometry's
+// default margins), every stored margin the margin lists cannot show (outside
+// 0 to 4 cm, or not a number) replaced by its default so that it never
+// reaches the page or a later write of the definitions file, the margins
+// selected, and the page's landmarks and sizes taken from the current
+// printer's page (twips).
+//
+// Returns that page, for the caller's canvas. Throws PavoError when the files
+// cannot be opened; nothing stays open then.
+JobPageSetup openJob(JobFiles& files, PageGeometry& geometry, const PrinterService& printers,
+                     const QString& directory);
+
+} // namespace Pavo::Internal
