@@ -137,6 +137,8 @@ Dispatcher::Layout Dispatcher::layOut(const PrintItem& item) const
 {
     Layout layout;
     layout.canvasY = canvas_.currentY();
+    if (const auto* points = std::get_if<BoxedTextPoints>(&item.parameters); points && points->startY)
+        layout.canvasY = *points->startY;
     layout.excludeFromCentering = item.marks.excludeFromCentering || excludeNextFromCentering_;
 
     if (const auto* placed = std::get_if<PlacedPicture>(&item.parameters); item.kind == Kind::Picture && placed) {
@@ -276,6 +278,8 @@ void Dispatcher::draw(const PrintItem& item, const Layout& layout)
 {
     if (layout.alignedX)
         canvas_.setCurrentX(*layout.alignedX);
+    if (layout.canvasY != canvas_.currentY())
+        canvas_.setCurrentY(layout.canvasY);
 
     switch (item.kind) {
     case Kind::TextStay:

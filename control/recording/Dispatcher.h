@@ -40,6 +40,7 @@ public:
 private:
     // Where the item goes, before anything moves.
     struct Layout {
+        // The canvas Y the item stands at.
         float canvasY = 0;
         // The canvas X the alignment moves to; none leaves it.
         std::optional<float> alignedX;

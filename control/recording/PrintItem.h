@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,9 +28,11 @@ struct ItemMarks {
 };
 
 // The four 10-character number fields of a text between two points (start
-// X, end X, start Y, end Y), 40 bytes.
+// X, end X, start Y, end Y), 40 bytes, and the canvas Y the text is written
+// at (none: where the canvas stands).
 struct BoxedTextPoints {
     std::string fields = std::string(40, ' ');
+    std::optional<float> startY;
 };
 
 // A picture laid out where the canvas stands: its top at `topY` (whole

@@ -58,7 +58,7 @@ void TextPlacement::specialCenter(float startX, float endX, const QString& text,
     if (!visible.isEmpty()) {
         points.fields =
             numberField(startX, 10) + numberField(endX, 10) + numberField(startY, 10) + numberField(endY, 10);
-        dispatcher_.canvas().setCurrentY(startY);
+        points.startY = startY;
     }
     dispatcher_.dispatch(PrintItem::boxedText(visible, endsLine(endLine), std::move(points)));
 }

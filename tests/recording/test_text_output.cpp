@@ -6,6 +6,11 @@
 
 #include "../../control/recording/Windows1252.h"
 
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+
 namespace Pavo::Internal::test {
 namespace {
 
@@ -191,6 +196,87 @@ TEST_F(TextOutput, ProportionalYAppliesToTheNextItemOnly)
     EXPECT_FLOAT_EQ(rs[0].curY, c.currentYofPageNumber() - 10000);
     EXPECT_EQ(rs[1].fromNumberLine, 0);
     EXPECT_FLOAT_EQ(rs[1].curY, 10000);
+}
+
+// Files this process writes cannot grow past `bytes` while it lives; a write
+// beyond fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(TextOutput, ACallWhoseRecordCannotBeWrittenLeavesTheDrawingStateAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PavoPP1LTR&)> call;
+    };
+    const std::vector<Case> cases{
+        {"text ending the line", [](PavoPP1LTR& c) { c.printText(QStringLiteral("abc"), Pavo::A2_JumpToNextLine); }},
+        {"text staying", [](PavoPP1LTR& c) { c.printText(QStringLiteral("abc"), Pavo::A1_StayWhereYouAre); }},
+        {"right-aligned text", [](PavoPP1LTR& c) { c.RightIT(QStringLiteral("abc"), Pavo::A2_JumpToNextLine); }},
+        {"left-aligned text", [](PavoPP1LTR& c) { c.LeftIT(QStringLiteral("abc"), Pavo::A1_StayWhereYouAre); }},
+        {"text between two points",
+         [](PavoPP1LTR& c) { c.SpecialCenter(0, 5000, QStringLiteral("abc"), Pavo::A2_JumpToNextLine, 3000, 4000); }},
+        {"row ending the line",
+         [](PavoPP1LTR& c) {
+             auto where = Pavo::K0_StartAndEndPointAsDefined;
+             c.fxPrintingChars(0, 500, 45, Pavo::PrintHorizontal, static_cast<Pavo::AfterPrintType>(0), where);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        control.reset();
+        PavoPP1LTR& c = started();
+        c.setFontSize(10);
+        c.setCurrentX(700);
+        c.printText(QStringLiteral("first"), Pavo::A1_StayWhereYouAre);
+        c.setCurrentX(900);
+        c.fxProporional_CurrentY(Pavo::P1_Proporional_To_currentYofPageNumber);
+        const float x = c.CurrentX(), y = c.CurrentY();
+        const float startX = c.gtStartCurX(), endX = c.gtEndCurX();
+        const float canvasX = canvas->currentX(), canvasY = canvas->currentY();
+        {
+            const FileSizeLimit full(static_cast<rlim_t>(PrintItemRecord::kFileSize));
+            EXPECT_THROW(each.call(c), PavoError);
+        }
+        EXPECT_FLOAT_EQ(c.CurrentX(), x);
+        EXPECT_FLOAT_EQ(c.CurrentY(), y);
+        EXPECT_FLOAT_EQ(c.gtStartCurX(), startX);
+        EXPECT_FLOAT_EQ(c.gtEndCurX(), endX);
+        EXPECT_FLOAT_EQ(canvas->currentX(), canvasX);
+        EXPECT_FLOAT_EQ(canvas->currentY(), canvasY);
+        EXPECT_EQ(records().size(), 1u);
+
+        // The next item is recorded as if the failed call had not been made,
+        // the host's FromNumberLine still waiting for it.
+        c.printText(QStringLiteral("next"), Pavo::A1_StayWhereYouAre);
+        const auto rs = records();
+        ASSERT_EQ(rs.size(), 2u);
+        EXPECT_FLOAT_EQ(rs[1].curX, canvasX);
+        EXPECT_EQ(rs[1].fromNumberLine, 1);
+        EXPECT_FLOAT_EQ(rs[1].curY, c.currentYofPageNumber() - canvasY);
+        EXPECT_EQ(rs[1].alignH, 0);
+        EXPECT_EQ(rs[1].noCenter, 0);
+    }
 }
 
 } // namespace
