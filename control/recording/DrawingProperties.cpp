@@ -123,6 +123,10 @@ void DrawingProperties::setFontUnderline(bool on)
         preview_->setFontUnderline(on);
 }
 
+void DrawingProperties::setFontStrikethru(bool on) { state_.fontStrikethru = on; }
+void DrawingProperties::setFontTransparent(bool on) { state_.fontTransparent = on; }
+void DrawingProperties::setFont(const QFont& font) { state_.font = font; }
+
 void DrawingProperties::setForeColor(int32_t colour)
 {
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,10 @@ public:
     void setFontItalic(bool on);
     void setFontUnderline(bool on);
     void setForeColor(int32_t colour);
+    // Kept for the getters only: the canvas does not take them.
+    void setFontStrikethru(bool on);
+    void setFontTransparent(bool on);
+    void setFont(const QFont& font);
 
     static const QString& fallbackFontName();
 

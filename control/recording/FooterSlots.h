@@ -8,6 +8,8 @@
 
 namespace Pavo::Internal {
 
+class Surface;
+
 // One footer: a text and its font. A text that is blank after trimming
 // prints nothing.
 struct FooterSlot {
@@ -27,6 +29,13 @@ struct FooterSlots {
     static constexpr int kLastPrinted = 4;
 
     std::array<FooterSlot, kLastPrinted + 1> entries;
+
+    // Footer1Right: slot 0 to 4, else PavoError (subscript out of range). A
+    // footer that will print (slots 1 to 4 with a text) must have a font the
+    // page canvas can use, else PavoError (invalid argument); the spare slot
+    // and a blank text never print and take any font. A refused footer
+    // leaves the slot as it was.
+    void set(int slot, const FooterSlot& footer, Surface& canvas);
 };
 
 } // namespace Pavo::Internal

@@ -1,8 +1,15 @@
 #include "JobOpening.h"
 
+#include "DrawingProperties.h"
+#include "DrawingState.h"
+#include "HeaderSlots.h"
 #include "JobFiles.h"
+#include "JobState.h"
 #include "MarginList.h"
+#include "PageFlowState.h"
 #include "PageGeometry.h"
+
+#include "../../platform/Surface.h"
 
 namespace Pavo::Internal {
 
@@ -25,6 +32,31 @@ JobPageSetup openJob(JobFiles& files, PageGeometry& geometry, const PrinterServi
     geometry.pageScaleHeight = page.logicalHeight;
     geometry.pageWidth = page.canvasWidth;
     return page;
+}
+
+void startRecording(const RecordingParts& parts, const PrinterService& printers, const QString& directory)
+{
+    parts.drawing.recordedFontName = DrawingProperties::fallbackFontName();
+    parts.geometry.defaultMarginsCm = PageGeometry::kJobStartDefaultMarginsCm;
+
+    // A job that cannot open its files is no job: nothing of the old one stays.
+    parts.job.startJob();
+    const JobPageSetup page = openJob(parts.files, parts.geometry, printers, directory);
+
+    if (parts.job.firstPageNumber < 1)
+        parts.job.firstPageNumber = 1;
+    parts.geometry.reduceTwips = PageGeometry::kDefaultReduceTwips;
+    parts.job.afterPage = false;
+    // Page ends of the new job: no row above the page number, page numbers
+    // not suppressed, the default texts, an empty page list; the formatting
+    // indicator shows until the job ends.
+    parts.pageFlow.startJob();
+    parts.headers.startJob();
+
+    parts.canvas.setSize(page.canvasWidth, page.canvasHeight);
+    parts.canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
+    parts.canvas.clear();
+    parts.canvas.setCurrentY(parts.geometry.pageTopY);
 }
 
 } // namespace Pavo::Internal

@@ -7,6 +7,11 @@
 namespace Pavo::Internal {
 
 class JobFiles;
+class Surface;
+struct DrawingState;
+struct HeaderSlots;
+struct JobState;
+struct PageFlowState;
 struct PageGeometry;
 
 // Opens a job's files and its page, as the control's job start and the tools
@@ -22,5 +27,24 @@ struct PageGeometry;
 // cannot be opened; nothing stays open then.
 JobPageSetup openJob(JobFiles& files, PageGeometry& geometry, const PrinterService& printers,
                      const QString& directory);
+
+// What a recording job is made of.
+struct RecordingParts {
+    JobFiles& files;
+    JobState& job;
+    DrawingState& drawing;
+    PageGeometry& geometry;
+    PageFlowState& pageFlow;
+    HeaderSlots& headers;
+    Surface& canvas;
+};
+
+// The recording side of StartPavoPrintPreview: an empty job whose records
+// carry the fallback font name, opened as openJob does with the job-start
+// default margins; the first page number at least 1; ReduceTwips 1000; the
+// page ends and header slots at their job-start values; the canvas sized to
+// the page, cleared, and standing at the page top. Throws PavoError as
+// openJob does; the old job is gone then.
+void startRecording(const RecordingParts& parts, const PrinterService& printers, const QString& directory);
 
 } // namespace Pavo::Internal

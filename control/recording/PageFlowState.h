@@ -61,6 +61,18 @@ struct PageFlowState {
     FormattingIndicator indicator;
     PageList pageList;
 
+    // The dontPrintNumberPage property: it also switches the page numbers
+    // off or on for the page ends that follow.
+    void setDontPrintNumberPage(bool on)
+    {
+        dontPrintNumberPage = on;
+        suppressPageNumbers = on;
+    }
+
+    // PrintingLineAbovePagenumber: the text's first character; an empty
+    // text means no row.
+    void setLineAbove(const QString& text) { lineAboveChar = text.isEmpty() ? QLatin1Char(' ') : text.at(0); }
+
     // The values every job start gives.
     void startJob()
     {

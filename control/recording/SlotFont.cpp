@@ -29,6 +29,32 @@ void SlotFont::applyTo(Surface& canvas, DrawingState& drawing) const
     canvas.setFontUnderline(underline);
 }
 
+void SlotFont::setName(Surface& canvas, const QString& fontName)
+{
+    requireUsableFontName(canvas, fontName);
+    name = fontName;
+}
+
+void SlotFont::setSize(float points)
+{
+    requireUsableFontSize(points);
+    size = points;
+}
+
+void SlotFont::setColour(int32_t value)
+{
+    requireUsableColour(value);
+    colour = value;
+}
+
+void SlotFont::setChecked(Surface& canvas, const SlotFont& font)
+{
+    requireUsableFontName(canvas, font.name);
+    requireUsableFontSize(font.size);
+    requireUsableColour(font.colour);
+    *this = font;
+}
+
 void requireUsableFontName(Surface& canvas, const QString& name)
 {
     const QString before = canvas.fontName();

@@ -21,6 +21,14 @@ struct SlotFont {
     // Puts the font on the canvas; the name, without blanks around it, also
     // becomes the font name written into the records that follow.
     void applyTo(Surface& canvas, DrawingState& drawing) const;
+
+    // The host's setters: each checks its value as the require functions
+    // below do, and leaves the font as it was when the value is refused.
+    void setName(Surface& canvas, const QString& fontName);
+    void setSize(float points);
+    void setColour(int32_t value);
+    // All of it at once, checked first; nothing is kept when a value is refused.
+    void setChecked(Surface& canvas, const SlotFont& font);
 };
 
 // A slot only takes a font the page canvas can use, so that printing a page

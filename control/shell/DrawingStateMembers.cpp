@@ -60,19 +60,19 @@ void PavoPP1LTR::setFontUnderline(bool on)
 
 void PavoPP1LTR::setFontStrikethru(bool on)
 {
-    d->drawing.fontStrikethru = on;
+    d->properties.setFontStrikethru(on);
     d->propertyChanged("FontStrikethru");
 }
 
 void PavoPP1LTR::setFontTransparent(bool on)
 {
-    d->drawing.fontTransparent = on;
+    d->properties.setFontTransparent(on);
     d->propertyChanged("FontTransparent");
 }
 
 void PavoPP1LTR::setFontObject(const QFont& font)
 {
-    d->drawing.font = font;
+    d->properties.setFont(font);
     d->propertyChanged("Font");
 }
 

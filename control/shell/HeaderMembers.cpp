@@ -2,34 +2,20 @@
 
 #include "ControlImpl.h"
 
-#include "../recording/SlotFont.h"
-
 void PavoPP1LTR::fxNameHeader(int16_t X, const QString& TXT) { d->headerSlots.header(X).text = TXT; }
 
 void PavoPP1LTR::fxFontNameHeader(int16_t X, const QString& TXT)
 {
-    Pavo::Internal::HeaderSlot& slot = d->headerSlots.header(X);
-    Pavo::Internal::requireUsableFontName(*d->pageCanvas, TXT);
-    slot.font.name = TXT;
+    d->headerSlots.header(X).font.setName(*d->pageCanvas, TXT);
 }
 
-void PavoPP1LTR::fxFontsizeHeader(int16_t X, float kd)
-{
-    Pavo::Internal::HeaderSlot& slot = d->headerSlots.header(X);
-    Pavo::Internal::requireUsableFontSize(kd);
-    slot.font.size = kd;
-}
+void PavoPP1LTR::fxFontsizeHeader(int16_t X, float kd) { d->headerSlots.header(X).font.setSize(kd); }
 
 void PavoPP1LTR::fxFontBoldHeader(int16_t X, bool kd) { d->headerSlots.header(X).font.bold = kd; }
 void PavoPP1LTR::fxFontUnderlineHeader(int16_t X, bool kd) { d->headerSlots.header(X).font.underline = kd; }
 void PavoPP1LTR::fxFontItalicHeader(int16_t X, bool kd) { d->headerSlots.header(X).font.italic = kd; }
 
-void PavoPP1LTR::fxForecolorHeader(int16_t X, int32_t kd)
-{
-    Pavo::Internal::HeaderSlot& slot = d->headerSlots.header(X);
-    Pavo::Internal::requireUsableColour(kd);
-    slot.font.colour = kd;
-}
+void PavoPP1LTR::fxForecolorHeader(int16_t X, int32_t kd) { d->headerSlots.header(X).font.setColour(kd); }
 
 void PavoPP1LTR::fxAlignHeader(int16_t X, Pavo::AlignType AL) { d->headerSlots.header(X).alignment = AL; }
 void PavoPP1LTR::fxKindOfHeader(int16_t X, Pavo::KindOfHeaderType AL) { d->headerSlots.header(X).kind = AL; }
@@ -41,28 +27,16 @@ void PavoPP1LTR::fxNameAnyHeader(int16_t X, const QString& TXT) { d->headerSlots
 
 void PavoPP1LTR::fxFontNameAnyHeader(int16_t X, const QString& TXT)
 {
-    Pavo::Internal::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
-    Pavo::Internal::requireUsableFontName(*d->pageCanvas, TXT);
-    slot.font.name = TXT;
+    d->headerSlots.anyHeader(X).font.setName(*d->pageCanvas, TXT);
 }
 
-void PavoPP1LTR::fxFontsizeAnyHeader(int16_t X, float kd)
-{
-    Pavo::Internal::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
-    Pavo::Internal::requireUsableFontSize(kd);
-    slot.font.size = kd;
-}
+void PavoPP1LTR::fxFontsizeAnyHeader(int16_t X, float kd) { d->headerSlots.anyHeader(X).font.setSize(kd); }
 
 void PavoPP1LTR::fxFontBoldAnyHeader(int16_t X, bool kd) { d->headerSlots.anyHeader(X).font.bold = kd; }
 void PavoPP1LTR::fxFontUnderlineAnyHeader(int16_t X, bool kd) { d->headerSlots.anyHeader(X).font.underline = kd; }
 void PavoPP1LTR::fxFontItalicAnyHeader(int16_t X, bool kd) { d->headerSlots.anyHeader(X).font.italic = kd; }
 
-void PavoPP1LTR::fxForecolorAnyHeader(int16_t X, int32_t kd)
-{
-    Pavo::Internal::AnyHeaderSlot& slot = d->headerSlots.anyHeader(X);
-    Pavo::Internal::requireUsableColour(kd);
-    slot.font.colour = kd;
-}
+void PavoPP1LTR::fxForecolorAnyHeader(int16_t X, int32_t kd) { d->headerSlots.anyHeader(X).font.setColour(kd); }
 
 void PavoPP1LTR::fxAlignAnyHeader(int16_t X, Pavo::AlignType AL) { d->headerSlots.anyHeader(X).alignment = AL; }
 void PavoPP1LTR::fxKindOfAnyHeader(int16_t X, Pavo::KindOfHeaderType AL) { d->headerSlots.anyHeader(X).kind = AL; }

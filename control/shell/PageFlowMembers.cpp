@@ -3,8 +3,6 @@
 
 #include "ControlImpl.h"
 
-#include "../recording/Blanks.h"
-#include "../recording/SlotFont.h"
 
 namespace {
 
@@ -36,8 +34,7 @@ bool PavoPP1LTR::dontPrintNumberPage() const { return d->pageFlowState.dontPrint
 
 void PavoPP1LTR::setDontPrintNumberPage(bool on)
 {
-    d->pageFlowState.dontPrintNumberPage = on;
-    d->pageFlowState.suppressPageNumbers = on;
+    d->pageFlowState.setDontPrintNumberPage(on);
     d->propertyChanged("dontPrintNumberPage");
 }
 
@@ -53,29 +50,14 @@ void PavoPP1LTR::Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TX
                               float R1FontSize, bool R1FontBold, bool R1FontItalic, bool R1FontUnderline,
                               int32_t R1Forecolor)
 {
-    const int slot = kdOneToFour;
-    if (slot < 0 || slot > Pavo::Internal::FooterSlots::kLastPrinted)
-        throw PavoError(PavoError::SubscriptOutOfRange,
-                        QStringLiteral("Subscript out of range: footer %1 is not between 0 and %2")
-                            .arg(slot)
-                            .arg(Pavo::Internal::FooterSlots::kLastPrinted));
-    Pavo::Internal::FooterSlot footer;
-    footer.text = TXT;
-    footer.font = {R1FontName, R1FontSize, R1FontBold, R1FontItalic, R1FontUnderline, R1Forecolor};
-    // A footer that will print must have a font the page canvas can use; the
-    // spare slot and a blank text never print.
-    if (slot >= Pavo::Internal::FooterSlots::kFirstPrinted && !Pavo::Internal::trimBlanks(TXT).isEmpty()) {
-        Pavo::Internal::requireUsableFontName(*d->pageCanvas, R1FontName);
-        Pavo::Internal::requireUsableFontSize(R1FontSize);
-        Pavo::Internal::requireUsableColour(R1Forecolor);
-    }
-    d->pageFlowState.footers.entries[static_cast<std::size_t>(slot)] = footer;
+    const Pavo::Internal::FooterSlot footer{
+        TXT, {R1FontName, R1FontSize, R1FontBold, R1FontItalic, R1FontUnderline, R1Forecolor}};
+    d->pageFlowState.footers.set(kdOneToFour, footer, *d->pageCanvas);
 }
 
 void PavoPP1LTR::PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine)
 {
-    d->pageFlowState.lineAboveChar =
-        CharforPrintingTheLine.isEmpty() ? QLatin1Char(' ') : CharforPrintingTheLine.at(0);
+    d->pageFlowState.setLineAbove(CharforPrintingTheLine);
 }
 
 void PavoPP1LTR::fxNumberOfFirstPage(int16_t X) { d->job.firstPageNumber = X; }
