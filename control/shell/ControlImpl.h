@@ -72,7 +72,9 @@ struct PavoPP1LTR::Impl {
     QString versionText;
 
     bool designMode() const { return services->container->designMode(); }
-    void propertyChanged(const char* name) { services->container->propertyChanged(QString::fromLatin1(name)); }
+    // Tells the container; a QStringLiteral name costs no allocation, which
+    // counts for CurrentX and CurrentY, set before nearly every item.
+    void propertyChanged(const QString& name) { services->container->propertyChanged(name); }
     // Error 387 in design mode, 382 at run time: for properties hosts may only read.
     [[noreturn]] void refuseReadOnly(const char* name) const;
 };

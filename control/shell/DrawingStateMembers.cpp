@@ -19,67 +19,67 @@ int32_t PavoPP1LTR::ForeColor() const { return d->drawing.foreColor; }
 void PavoPP1LTR::setCurrentX(float twips)
 {
     d->properties.setCurrentX(twips);
-    d->propertyChanged("CurrentX");
+    d->propertyChanged(QStringLiteral("CurrentX"));
 }
 
 void PavoPP1LTR::setCurrentY(float twips)
 {
     d->properties.setCurrentY(twips);
-    d->propertyChanged("CurrentY");
+    d->propertyChanged(QStringLiteral("CurrentY"));
 }
 
 void PavoPP1LTR::setFontName(const QString& name)
 {
     d->properties.setFontName(name);
-    d->propertyChanged("FontName");
+    d->propertyChanged(QStringLiteral("FontName"));
 }
 
 void PavoPP1LTR::setFontSize(float points)
 {
     d->properties.setFontSize(points);
-    d->propertyChanged("FontSize");
+    d->propertyChanged(QStringLiteral("FontSize"));
 }
 
 void PavoPP1LTR::setFontBold(bool on)
 {
     d->properties.setFontBold(on);
-    d->propertyChanged("FontBold");
+    d->propertyChanged(QStringLiteral("FontBold"));
 }
 
 void PavoPP1LTR::setFontItalic(bool on)
 {
     d->properties.setFontItalic(on);
-    d->propertyChanged("FontItalic");
+    d->propertyChanged(QStringLiteral("FontItalic"));
 }
 
 void PavoPP1LTR::setFontUnderline(bool on)
 {
     d->properties.setFontUnderline(on);
-    d->propertyChanged("FontUnderline");
+    d->propertyChanged(QStringLiteral("FontUnderline"));
 }
 
 void PavoPP1LTR::setFontStrikethru(bool on)
 {
     d->properties.setFontStrikethru(on);
-    d->propertyChanged("FontStrikethru");
+    d->propertyChanged(QStringLiteral("FontStrikethru"));
 }
 
 void PavoPP1LTR::setFontTransparent(bool on)
 {
     d->properties.setFontTransparent(on);
-    d->propertyChanged("FontTransparent");
+    d->propertyChanged(QStringLiteral("FontTransparent"));
 }
 
 void PavoPP1LTR::setFontObject(const QFont& font)
 {
     d->properties.setFont(font);
-    d->propertyChanged("Font");
+    d->propertyChanged(QStringLiteral("Font"));
 }
 
 void PavoPP1LTR::setForeColor(int32_t colour)
 {
     d->properties.setForeColor(colour);
-    d->propertyChanged("ForeColor");
+    d->propertyChanged(QStringLiteral("ForeColor"));
 }
 
 void PavoPP1LTR::printText(const QString& TXT, Pavo::AfterPrintType Entr)

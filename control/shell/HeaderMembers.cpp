@@ -53,5 +53,5 @@ void PavoPP1LTR::setHeader(bool on)
         throw PavoError(PavoError::SetNotPermitted,
                         QStringLiteral("Set not permitted: Header can be set only while the control runs in its host"));
     d->headerSlots.enabled = on;
-    d->propertyChanged("Header");
+    d->propertyChanged(QStringLiteral("Header"));
 }

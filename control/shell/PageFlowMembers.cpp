@@ -27,7 +27,7 @@ void PavoPP1LTR::setGtAfterPage(bool on)
     if (d->designMode())
         refuseInDesignMode("gtAfterPage");
     d->job.afterPage = on;
-    d->propertyChanged("gtAfterPage");
+    d->propertyChanged(QStringLiteral("gtAfterPage"));
 }
 
 bool PavoPP1LTR::dontPrintNumberPage() const { return d->pageFlowState.dontPrintNumberPage; }
@@ -35,7 +35,7 @@ bool PavoPP1LTR::dontPrintNumberPage() const { return d->pageFlowState.dontPrint
 void PavoPP1LTR::setDontPrintNumberPage(bool on)
 {
     d->pageFlowState.setDontPrintNumberPage(on);
-    d->propertyChanged("dontPrintNumberPage");
+    d->propertyChanged(QStringLiteral("dontPrintNumberPage"));
 }
 
 bool PavoPP1LTR::tfPrintFooter1() const { return d->pageFlowState.printFooters; }
@@ -43,7 +43,7 @@ bool PavoPP1LTR::tfPrintFooter1() const { return d->pageFlowState.printFooters; 
 void PavoPP1LTR::setTfPrintFooter1(bool on)
 {
     d->pageFlowState.printFooters = on;
-    d->propertyChanged("tfPrintFooter1");
+    d->propertyChanged(QStringLiteral("tfPrintFooter1"));
 }
 
 void PavoPP1LTR::Footer1Right(Pavo::Footer1Number kdOneToFour, const QString& TXT, const QString& R1FontName,

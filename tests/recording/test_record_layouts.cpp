@@ -20,7 +20,8 @@ struct Bytes {
     template <typename T> Bytes& le(T v)
     {
         const auto raw = std::bit_cast<std::array<unsigned char, sizeof(T)>>(v); // this machine is little-endian
-        b.insert(b.end(), raw.begin(), raw.end());
+        for (const unsigned char byte : raw)
+            b.push_back(byte);
         return *this;
     }
     Bytes& text(const std::string& s, std::size_t width)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Pavo::Internal {
 namespace {
@@ -22,6 +23,30 @@ TEST(Windows1252, EncodesOneBytePerCharacterAndQuestionMarksTheRest)
     for (int b = 0; b < 256; ++b)
         all.push_back(static_cast<char>(b));
     EXPECT_EQ(toWindows1252(fromWindows1252(all)), all);
+}
+
+TEST(Windows1252, AFieldIsTheTextConvertedThenCutOrFilledToItsWidth)
+{
+    const QString loneHigh(QChar(0xD83D));
+    const QString loneLow(QChar(0xDE00));
+    const std::vector<QString> texts{
+        QString(),
+        QStringLiteral("abc"),
+        QString::fromUtf8("é€…Ж"),
+        QString::fromUtf8("😀😀😀😀😀😀"),                     // pairs give one byte each
+        QStringLiteral("ab") + loneHigh + QStringLiteral("c"), // a lone half is one character
+        loneLow + loneHigh,
+        QStringLiteral("abcd") + QString::fromUtf8("😀"),     // a pair just past the width
+        QString(400, QLatin1Char('x')),
+    };
+    std::string field = "left over from an earlier record";
+    for (const QString& text : texts) {
+        for (const std::size_t width : {std::size_t{0}, std::size_t{4}, std::size_t{5}, std::size_t{25}}) {
+            toWindows1252Field(text, width, field);
+            EXPECT_EQ(field, fixedField(toWindows1252(text), width)) << text.toStdString() << " in " << width;
+        }
+    }
+    EXPECT_EQ(toWindows1252(QStringLiteral("ab") + loneHigh + QStringLiteral("c")), "ab?c");
 }
 
 TEST(FitText, CutsLongTextsAndRightJustifiesShortOnes)
