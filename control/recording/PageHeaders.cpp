@@ -12,6 +12,8 @@
 #include "../../platform/Colour.h"
 #include "../../platform/Surface.h"
 
+#include <PavoPP1LTR/PavoEnums.h>
+
 #include <cmath>
 
 namespace Pavo::Internal {
@@ -37,17 +39,17 @@ void PageHeaders::lineEnds(int16_t count)
 void PageHeaders::printAligned(const QString& text, int16_t alignment)
 {
     switch (alignment) {
-    case 3:
+    case Pavo::A3_AlignLeft:
         // The left page edge, not the left margin.
         dispatcher_.canvas().setCurrentX(0);
         [[fallthrough]];
-    case 0:
+    case Pavo::A0_AlignNone:
         dispatcher_.dispatch(PrintItem::plainText(text, false));
         break;
-    case 1:
+    case Pavo::A1_AlignRight:
         placement_.rightIT(text, kStayOnTheLine);
         break;
-    case 2:
+    case Pavo::A2_AlignCenter:
         placement_.centerIT(text, kStayOnTheLine);
         break;
     default:
