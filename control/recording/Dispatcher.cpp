@@ -94,7 +94,8 @@ void Dispatcher::dispatch(PrintItem item)
     // leaves the canvas, the drawing state and the job as they were.
     const RecordNumber number = nextRecordNumber();
     const Layout layout = layOut(item);
-    append(number, buildRecord(item, layout));
+    buildRecord(item, layout);
+    append(number, record_);
     draw(item, layout);
     updateCounters(item);
 }
@@ -183,9 +184,10 @@ Dispatcher::Layout Dispatcher::layOut(const PrintItem& item) const
     return layout;
 }
 
-PrintItemRecord Dispatcher::buildRecord(const PrintItem& item, const Layout& layout) const
+void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
 {
-    PrintItemRecord record;
+    // Every field is set: the record's text buffers serve item after item.
+    PrintItemRecord& record = record_;
     record.pageNo = static_cast<int16_t>(job_.pageIndex + 1);
     record.curX = layout.alignedX.value_or(canvas_.currentX());
     record.curY = layout.canvasY;
@@ -205,6 +207,11 @@ PrintItemRecord Dispatcher::buildRecord(const PrintItem& item, const Layout& lay
     if (record.fromNumberLine == 1)
         record.curY = geometry_.pageNumberLineY - layout.canvasY;
     record.noCenter = layout.excludeFromCentering && item.kind != Kind::Picture ? 1 : 0;
+    record.alignV = 0;
+    record.charsKind = 0;
+    record.centerShiftPreview = 0;
+    record.centerShiftPrinter = 0;
+    record.centerShiftSpare = 0;
     record.centered = 0;
 
     switch (item.kind) {
@@ -247,7 +254,6 @@ PrintItemRecord Dispatcher::buildRecord(const PrintItem& item, const Layout& lay
     case Kind::NewLine:
         break;
     }
-    return record;
 }
 
 void Dispatcher::append(RecordNumber number, const PrintItemRecord& record)

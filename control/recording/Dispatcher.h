@@ -54,7 +54,8 @@ private:
     static bool isRecordable(const PrintItem& item);
     RecordNumber nextRecordNumber() const;
     Layout layOut(const PrintItem& item) const;
-    PrintItemRecord buildRecord(const PrintItem& item, const Layout& layout) const;
+    // Into record_.
+    void buildRecord(const PrintItem& item, const Layout& layout);
     void append(RecordNumber number, const PrintItemRecord& record);
     void draw(const PrintItem& item, const Layout& layout);
     void updateCounters(const PrintItem& item);
@@ -67,6 +68,9 @@ private:
     JobState& job_;
     DrawingState& drawing_;
     const PageGeometry& geometry_;
+
+    // The record being built, kept so that its text fields keep their buffers.
+    PrintItemRecord record_;
 
     // What carries over to the next item recorded: the host's
     // FromNumberLine, and NoCenter = 1 for the item after a picture.
