@@ -114,7 +114,7 @@ bool Dispatcher::isRecordable(const PrintItem& item)
     if (isBoxedText(item.kind))
         return !item.text.isEmpty();
     if (isCharRow(item.kind))
-        return item.text.size() == 1;
+        return item.text.size() == 1 && std::holds_alternative<CharRowParameters>(item.parameters);
     if (isShape(item.kind))
         return std::holds_alternative<ShapeParameters>(item.parameters);
     if (item.kind == Kind::Picture) {

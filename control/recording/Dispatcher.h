@@ -24,8 +24,9 @@ public:
     Dispatcher(Surface& canvas, JobFiles& files, JobState& job, DrawingState& drawing, const PageGeometry& geometry);
 
     // A line end moves the canvas and records nothing; a boxed text without
-    // text, a character row that is not one character, a shape without
-    // parameters and a picture without a picture record nothing either.
+    // text, a character row that is not one character or has no row
+    // parameters, a shape without parameters and a picture without a picture
+    // record nothing either.
     // Throws PavoError (overflow) past 32767 records or pages, and the file
     // error when the record cannot be written; the job, the canvas and the
     // drawing state then stay as they were.

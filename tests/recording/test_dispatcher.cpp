@@ -109,10 +109,12 @@ TEST_F(DispatcherCore, ItemsWithoutWhatTheirKindNeedsRecordNothingAndLeaveTheCan
     canvas.setCurrentX(500);
     PrintItem shapeWithoutParameters = PrintItem::plainText(QString(), false);
     shapeWithoutParameters.kind = Kind::Box;
+    PrintItem rowWithoutParameters = PrintItem::plainText(QStringLiteral("-"), true);
+    rowWithoutParameters.kind = Kind::CharRowEndLine;
     PrintItem pictureWithoutPicture = PrintItem::picture(QStringLiteral("a.png"), {}, AlignMode::Centre);
     for (const PrintItem& item : {PrintItem::boxedText(QString(), true, {}),
-                                  PrintItem::charRow(QStringLiteral("ab"), true, {}), shapeWithoutParameters,
-                                  pictureWithoutPicture}) {
+                                  PrintItem::charRow(QStringLiteral("ab"), true, {}), rowWithoutParameters,
+                                  shapeWithoutParameters, pictureWithoutPicture}) {
         dispatcher.dispatch(item);
         EXPECT_EQ(job.recordCount, 0);
         EXPECT_FLOAT_EQ(canvas.currentX(), 500);
