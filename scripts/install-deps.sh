@@ -10,7 +10,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fontconfig
   xvfb xauth
-  cups cups-client printer-driver-cups-pdf
+  cups cups-client printer-driver-cups-pdf libcups2-dev
+  poppler-utils
 )
 
 missing=()

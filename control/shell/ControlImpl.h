@@ -71,6 +71,12 @@ struct PavoPP1LTR::Impl {
 
     QString versionText;
 
+    // fxPrintWithoutPreview (PrintingMembers.cpp).
+    bool printWithoutPreview = false;
+    // The print run with the fixed values of printing without preview, on
+    // the current printer. Printer problems are shown, never thrown.
+    void printJobWithoutPreview();
+
     bool designMode() const { return services->container->designMode(); }
     // Tells the container; a QStringLiteral name costs no allocation, which
     // counts for CurrentX and CurrentY, set before nearly every item.

@@ -3,6 +3,7 @@
 #include "../../platform/qt/widgets/QtMessageService.h"
 #include "../../platform/qt/QtPageCanvas.h"
 #include "../../platform/qt/QtPictureLoader.h"
+#include "../../platform/qt/widgets/QtPrintTargets.h"
 #include "../../platform/qt/widgets/QtPrinterService.h"
 #include "../../platform/qt/QtScreenService.h"
 
@@ -22,6 +23,8 @@ void ControlServices::completeWithQt()
         pictures = std::make_unique<QtPictureLoader>();
     if (!makePageCanvas)
         makePageCanvas = [] { return std::make_unique<QtPageCanvas>(); };
+    if (!makePrintTarget)
+        makePrintTarget = [](const QString& printer) { return std::make_unique<QtPrinterQueueTarget>(printer); };
 }
 
 } // namespace Pavo::Internal

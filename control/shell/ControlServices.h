@@ -2,6 +2,7 @@
 
 #include "../../platform/MessageService.h"
 #include "../../platform/PictureLoader.h"
+#include "../../platform/PrintTarget.h"
 #include "../../platform/PrinterService.h"
 #include "../../platform/PropertyBag.h"
 #include "../../platform/ScreenService.h"
@@ -26,6 +27,8 @@ struct ControlServices {
     std::unique_ptr<PictureLoader> pictures;
     // Makes the hidden page canvas a job is recorded on.
     std::function<std::unique_ptr<Surface>()> makePageCanvas;
+    // What the print run prints on for a printer of the printer service.
+    std::function<std::unique_ptr<PrintTarget>(const QString& printerName)> makePrintTarget;
 
     // Fills every empty service with the Qt one.
     void completeWithQt();

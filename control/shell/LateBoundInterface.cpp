@@ -336,4 +336,9 @@ void LateBoundInterface::SavePrint(const QString& FileName, bool& Cancel)
 
 void LateBoundInterface::ReadPrint(const QString& FileName) { byName([&] { control().ReadPrint(FileName); }); }
 
+void LateBoundInterface::fxPrintWithoutPreview(bool tfPrintWithoutPreview)
+{
+    byName([&] { control().fxPrintWithoutPreview(tfPrintWithoutPreview); });
+}
+
 } // namespace Pavo

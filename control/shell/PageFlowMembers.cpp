@@ -80,4 +80,8 @@ void PavoPP1LTR::Impl::JobEnd::drawFirstPage()
 
 void PavoPP1LTR::Impl::JobEnd::restoreMousePointer() {}
 void PavoPP1LTR::Impl::JobEnd::centerAllPagesIfAsked() {}
-void PavoPP1LTR::Impl::JobEnd::printIfAskedWithoutPreview() {}
+void PavoPP1LTR::Impl::JobEnd::printIfAskedWithoutPreview()
+{
+    if (control.printWithoutPreview)
+        control.printJobWithoutPreview();
+}

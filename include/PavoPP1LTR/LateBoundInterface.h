@@ -201,6 +201,7 @@ private:
     Q_INVOKABLE void PrintHeader();
     Q_INVOKABLE void SavePrint(const QString& FileName, bool& Cancel);
     Q_INVOKABLE void ReadPrint(const QString& FileName);
+    Q_INVOKABLE void fxPrintWithoutPreview(bool tfPrintWithoutPreview);
 
     int lastErrorNumber_ = 0;
     QString lastErrorDescription_;

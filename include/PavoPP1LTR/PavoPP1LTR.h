@@ -305,6 +305,13 @@ public:
     // replayed ends the replay with a beep, and what was replayed stays.
     void ReadPrint(const QString& FileName);
 
+    // Printing without preview: when true at the end of recording,
+    // printLastPage prints every page of the job once on the current
+    // printer, at its own quality and 100 %, in black unless it prints in
+    // colour. A printer problem is shown as the printer-problem message. The
+    // switch stays until the host clears it.
+    void fxPrintWithoutPreview(bool tfPrintWithoutPreview);
+
 protected:
     struct Impl;
     // The library's own code makes controls on other services (a fixed

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "QtSurfaceBase.h"
+#include "QtPaintingSurface.h"
 
 #include <QImage>
 
-#include <array>
 #include <memory>
 
 class QPainter;
-class QTextLayout;
 
 namespace Pavo::Internal {
 
@@ -28,8 +26,8 @@ class ScreenService;
 // parts with the background colour. image() gives the finished picture. An
 // image side is at most kMaxPixels; what lies beyond is clipped.
 //
-// Text is measured and laid out with the unhinted metrics of QtFontState, so
-// that a text drawn here ends where textWidth() says, at every zoom.
+// Text is drawn as QtPaintingSurface draws it, so that it ends where
+// textWidth() says, at every zoom.
 //
 // Lines and shapes follow QtSurfaceBase, the draw width in screen pixels
 // (so a line is as thick as it was on the screens the job was made for);
@@ -39,7 +37,7 @@ class ScreenService;
 // Colours are 0x00BBGGRR or system colours, resolved through the
 // application's palette; an illegal colour throws SurfaceError.
 // Pictures must come from QtPictureLoader (QtPicture); others throw.
-class QtImageSurface final : public QtSurfaceBase {
+class QtImageSurface final : public QtPaintingSurface {
 public:
     static constexpr int kMaxPixels = 32767;
 
@@ -58,17 +56,8 @@ public:
     float twipsPerPixel() const { return twipsPerPixel_; }
     double devicePixelRatio() const { return devicePixelRatio_; }
 
-    void print(const QString& text) override;
     void newLine() override;
-    float textWidth(const QString& text) const override;
     void clear() override;
-
-    void paintPicture(const Picture& picture, float x, float y) override;
-    void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
-
-    void line(float x1, float y1, float x2, float y2, int32_t colour) override;
-    void box(float x1, float y1, float x2, float y2, int32_t colour) override;
-    void circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect) override;
 
 private:
     QSize pixelSize() const;
@@ -76,14 +65,11 @@ private:
     // painter on it in twips.
     QPainter& painter();
     void endPainting();
-    // A one-line text shaped in the current font, measured and ready to
-    // draw; the last few are kept, so that measuring a text and then
-    // printing it shapes it once.
-    struct ShapedText;
-    const ShapedText& shaped(const QString& text) const;
-    // Draw mode and outline pen of a shape in `colour`.
-    void preparePen(QPainter& p, int32_t colour);
-    float penWidthTwips() const;
+    QPainter& drawingPainter() override;
+    float penWidthTwips() const override;
+    // Every draw mode through its raster operation.
+    QPainter::CompositionMode drawModeComposition() const override;
+    QColor drawModeColour(const QColor& colour) const override;
 
     float twipsPerPixel_;
     double devicePixelRatio_;
@@ -92,16 +78,6 @@ private:
     // Cleared since the last drawing: the image only needs the background.
     bool blank_ = true;
     std::unique_ptr<QPainter> painter_;
-    // What the painter has been given, so that unchanged state is not set again.
-    unsigned painterFontGeneration_ = 0;
-    int32_t textPen_ = 0;
-    bool textPenSet_ = false;
-
-    mutable QFont deviceFont_;
-    mutable unsigned deviceFontGeneration_ = 0;
-    static constexpr std::size_t kShapedKept = 4;
-    mutable std::array<std::unique_ptr<ShapedText>, kShapedKept> shaped_;
-    mutable std::size_t nextShaped_ = 0;
 };
 
 } // namespace Pavo::Internal

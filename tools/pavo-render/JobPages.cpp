@@ -141,4 +141,19 @@ QImage JobPages::render(int page)
     return image;
 }
 
+PrintOutcome JobPages::print(PrintTarget& target, MessageService& messages, PrintQuality quality)
+{
+    PrintSettings settings = PrintSettings::withoutPreview(view_.lastPageIndex, target.colourMode());
+    settings.quality = quality;
+    // The files keep no page-end flags: each page ended at its last record.
+    job_.pageEndFlags.assign(static_cast<std::size_t>(job_.recordCount) + 1, false);
+    for (std::size_t p = 1; p < job_.pageLastRecord.size(); ++p)
+        job_.pageEndFlags[static_cast<std::size_t>(job_.pageLastRecord[p])] = true;
+    // The page is drawn for a screen of 96 DPI, 15 twips a pixel.
+    const PrintJobSource source{files_, job_, geometry_, pictures_, view_.zoomOptions, view_.pageAt100.numberLineY, 15};
+    const CurrentDirectory inJobDirectory(jobDirectory_);
+    PrintRun run(target, messages);
+    return run.run(source, view_.lastPageIndex, settings, 1.0, QFileInfo(jobDirectory_).fileName());
+}
+
 } // namespace Pavo::Internal::render

@@ -3,6 +3,7 @@
 #include "../../control/recording/JobFiles.h"
 #include "../../control/recording/JobState.h"
 #include "../../control/recording/PageGeometry.h"
+#include "../../control/printing/PrintRun.h"
 #include "../../control/viewer/PreviewPage.h"
 #include "../../control/viewer/ViewState.h"
 #include "../../platform/qt/QtImageSurface.h"
@@ -47,6 +48,11 @@ public:
     // DPI times the pixel ratio. Throws PictureError for a picture file that
     // cannot be loaded, PavoError for a record that cannot be read.
     QImage render(int page);
+
+    // Prints every page of the job once on `target`, as printing without
+    // preview does, at 100 % and the given quality. Printer problems are
+    // shown through `messages` and told in the outcome.
+    PrintOutcome print(PrintTarget& target, MessageService& messages, PrintQuality quality);
 
 private:
     void copyRecords(const QString& itemPath);

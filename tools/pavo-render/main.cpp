@@ -3,7 +3,11 @@
 
 #include "JobPages.h"
 
+#include "../../control/printing/QualityList.h"
+#include "../../platform/MessageService.h"
 #include "../../platform/PictureLoader.h"
+#include "../../platform/qt/widgets/QtPrintTargets.h"
+#include "../../platform/qt/widgets/QtPrinterService.h"
 
 #include <PavoPP1LTR/PavoError.h>
 
@@ -46,6 +50,12 @@ const char* const kDescription =
     "    JOBDIR, where the recording host stood. A page with a picture that\n"
     "    cannot be loaded is not written.\n"
     "\n"
+    "\n"
+    "With --pdf FILE the job is printed instead, through the print run, as\n"
+    "printing without preview prints it: every page once, at 100 %, on the\n"
+    "sheet of the current printer (A4 with the fixed page's margins when there\n"
+    "is none), into one PDF file. The file appears only when it is complete.\n"
+    "\n"
     "Exit status: 0 every page written, 1 the job or a page could not be drawn\n"
     "or written, 2 wrong arguments.";
 
@@ -60,6 +70,19 @@ QTextStream& out()
     static QTextStream stream(stdout);
     return stream;
 }
+
+// The print run's messages, on the standard error stream.
+class MessagesToStderr final : public MessageService {
+public:
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon) override
+    {
+        QString oneLine = text;
+        oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        err() << "pavo-render: " << oneLine << '\n';
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    void beep() override {}
+};
 
 int usage(const QString& message)
 {
@@ -123,7 +146,15 @@ int main(int argc, char** argv)
     const QCommandLineOption ratioOption(QStringLiteral("pixel-ratio"),
                                          QStringLiteral("Image pixels per screen pixel, 1 to 4, for sharper pages (1)."),
                                          QStringLiteral("RATIO"), QStringLiteral("1"));
-    parser.addOptions({zoomOption, pagesOption, outputOption, optionsOption, dpiOption, ratioOption});
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       QStringLiteral("Print the job into this PDF file instead of drawing PNG files."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption qualityOption(
+        QStringLiteral("quality"),
+        QStringLiteral("With --pdf: the quality list's entry, 0 Draft ... 5 Dpi 600 ... 11 Dpi 2400 (the printer's own)."),
+        QStringLiteral("ENTRY"));
+    parser.addOptions(
+        {zoomOption, pagesOption, outputOption, optionsOption, dpiOption, ratioOption, pdfOption, qualityOption});
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
@@ -153,8 +184,31 @@ int main(int argc, char** argv)
     if (!output.exists())
         return usage(QStringLiteral("the output directory %1 does not exist").arg(output.path()));
 
+    PrintQuality quality;
+    if (parser.isSet(qualityOption)) {
+        const int entry = parser.value(qualityOption).toInt(&ok);
+        if (!ok || entry < 0 || entry >= quality::kEntries)
+            return usage(QStringLiteral("--quality takes an entry 0 to %1").arg(quality::kEntries - 1));
+        quality = quality::forEntry(entry);
+    }
+
     try {
         JobPages job(positional.front(), settings);
+        if (parser.isSet(pdfOption)) {
+            const QString path = parser.value(pdfOption);
+            const QtPrinterService printers;
+            const auto printerSheet = job.usesPrinterPage() ? sheetLayoutOf(printers.currentPrinter()) : std::nullopt;
+            QtPdfFileTarget target(path, printerSheet ? *printerSheet : fallbackSheetLayout());
+            MessagesToStderr messages;
+            const PrintOutcome outcome = job.print(target, messages, quality);
+            if (!outcome.printed) {
+                err() << "pavo-render: " << QDir::toNativeSeparators(path) << " not written: " << outcome.problem
+                      << '\n';
+                return kSomethingFailed;
+            }
+            out() << QDir::toNativeSeparators(path) << ' ' << outcome.sheets << " sheets\n";
+            return kAllWritten;
+        }
         std::set<int> pages;
         if (parser.isSet(pagesOption)) {
             QString problem;
@@ -185,6 +239,8 @@ int main(int argc, char** argv)
             }
         }
         return status;
+    } catch (const PictureError& e) {
+        err() << "pavo-render: not printed: picture " << e.what() << '\n';
     } catch (const JobError& e) {
         err() << "pavo-render: " << e.what() << '\n';
     } catch (const PavoError& e) {

@@ -1,0 +1,40 @@
+#include "PrintSettings.h"
+
+namespace Pavo::Internal {
+
+PrintSettings PrintSettings::withoutPreview(int lastPageIndex, int printerColourMode)
+{
+    PrintSettings settings;
+    settings.copies = 1;
+    settings.quality = PrintQuality{};
+    settings.zoomDefined = false;
+    settings.monochrome = monochromeFor(printerColourMode);
+    settings.firstPageNumber = 1;
+    settings.fromPage = 1;
+    settings.toPage = static_cast<int16_t>(lastPageIndex + 2);
+    return settings;
+}
+
+QStringList pageEntries(int firstPageNumber, int lastPageIndex)
+{
+    QStringList entries;
+    for (int i = 0; i <= lastPageIndex; ++i)
+        entries << QString::number(firstPageNumber + i);
+    return entries;
+}
+
+std::optional<QString> rangeProblem(const PrintSettings& settings, int lastPageIndex)
+{
+    const int first = settings.firstPageNumber;
+    // The last page, or one past it (which reaches the job's last record).
+    const int last = first + lastPageIndex;
+    if (settings.fromPage > settings.toPage)
+        return QStringLiteral("The first page to print (%1) comes after the last one (%2).")
+            .arg(settings.fromPage)
+            .arg(settings.toPage);
+    if (settings.fromPage < first || settings.fromPage > last || settings.toPage > last + 1)
+        return QStringLiteral("The job has the pages %1 to %2 only.").arg(first).arg(last);
+    return std::nullopt;
+}
+
+} // namespace Pavo::Internal

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "../../platform/PrintTarget.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace Pavo::Internal {
+
+struct JobState;
+
+// What a print run prints: the range of shown page numbers, the copies, the
+// quality, whether the preview's zoom applies, and whether text is forced
+// black. Page numbers are as shown: the job's first page is
+// firstPageNumber.
+struct PrintSettings {
+    int16_t copies = 1;
+    PrintQuality quality;
+    bool zoomDefined = false;
+    bool monochrome = false;
+    int16_t firstPageNumber = 1;
+    int16_t fromPage = 1;
+    int16_t toPage = 1;
+
+    // The fixed values of printing without preview: every page of the job
+    // once, at zoom 1 and the printer's own quality, the first page numbered
+    // 1, and the to-page one past the last page, which takes the job up to
+    // its last record. Text is black unless the printer prints colour
+    // (colour mode 2).
+    static PrintSettings withoutPreview(int lastPageIndex, int printerColourMode);
+};
+
+// The entries of the from-page and to-page lists: the shown number of every
+// page, with no leading zeros or separators.
+QStringList pageEntries(int firstPageNumber, int lastPageIndex);
+
+// Monochrome unless the printer's colour mode is 2 (colour).
+inline bool monochromeFor(int colourMode) { return colourMode != 2; }
+
+// Why a range cannot be printed, or nothing when it can: a from-page after
+// the to-page, or a page the job does not have.
+std::optional<QString> rangeProblem(const PrintSettings& settings, int lastPageIndex);
+
+} // namespace Pavo::Internal

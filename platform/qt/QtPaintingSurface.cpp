@@ -1,0 +1,238 @@
+#include "QtPaintingSurface.h"
+
+#include "QtPicture.h"
+
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Pavo::Internal {
+
+namespace {
+
+// Radians on the page, counter-clockwise from three o'clock, to the angle of
+// the same point in the ellipse's own parameter, which is what Qt's arcs take.
+double parameterAngleDegrees(double radians, double rx, double ry)
+{
+    return std::atan2(rx * std::sin(radians), ry * std::cos(radians)) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+struct QtPaintingSurface::ShapedText {
+    ShapedText(unsigned generation, const QString& s, const QFont& deviceFont)
+        : fontGeneration(generation), text(s), layout(s, deviceFont)
+    {
+    }
+    unsigned fontGeneration;
+    QString text;
+    QTextLayout layout;
+    float width = 0;
+};
+
+QtPaintingSurface::QtPaintingSurface() = default;
+QtPaintingSurface::~QtPaintingSurface() = default;
+
+const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& text) const
+{
+    for (const auto& kept : shaped_) {
+        if (kept && kept->fontGeneration == fontGeneration() && kept->text == text)
+            return *kept;
+    }
+    auto& slot = shaped_[nextShaped_];
+    nextShaped_ = (nextShaped_ + 1) % kShapedKept;
+    // The font resolved for the twip device once per font, so that every
+    // layout shares its font engine.
+    if (deviceFontGeneration_ != fontGeneration()) {
+        deviceFont_ = QFont(font_.font(), &QtFontState::twipDevice());
+        deviceFontGeneration_ = fontGeneration();
+    }
+    // A slot's layout is used again for its next text, so that its engine
+    // is not made anew for every item.
+    if (!slot) {
+        slot = std::make_unique<ShapedText>(fontGeneration(), text, deviceFont_);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        slot->layout.setTextOption(option);
+        slot->layout.setCacheEnabled(true);
+    } else {
+        slot->fontGeneration = fontGeneration();
+        slot->text = text;
+        slot->layout.setFont(deviceFont_);
+        slot->layout.setText(text);
+    }
+    QTextLayout& layout = slot->layout;
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The same advance QtFontState (and so the recording) measures.
+    slot->width = line.isValid() ? static_cast<float>(line.horizontalAdvance()) : 0.0f;
+    return *slot;
+}
+
+float QtPaintingSurface::textWidth(const QString& text) const
+{
+    // Several lines: the widest, as QtFontState measures it.
+    if (text.contains(QLatin1Char('\n')))
+        return font_.width(text);
+    return shaped(text).width;
+}
+
+void QtPaintingSurface::print(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    const ShapedText* one = oneLine ? &shaped(text) : nullptr;
+    const float width = one ? one->width : font_.width(text);
+
+    QPainter& p = drawingPainter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!font_.transparent())
+        p.fillRect(QRectF(x_, y_, width, font_.height(text)), qtColour(backColor_));
+    if (!textPenSet_ || textPen_ != foreColor_) {
+        p.setPen(qtColour(foreColor_));
+        textPen_ = foreColor_;
+        textPenSet_ = true;
+    }
+    if (one) {
+        // The baseline stands one ascent of the font below the top of the
+        // cell, also where a fallback font makes the line taller.
+        const QTextLine line = one->layout.lineAt(0);
+        line.draw(&p, QPointF(x_, y_ + font_.ascent() - static_cast<float>(line.ascent())));
+    } else {
+        if (painterFontGeneration_ != fontGeneration()) {
+            p.setFont(font_.font());
+            painterFontGeneration_ = fontGeneration();
+        }
+        p.drawText(QPointF(x_, y_ + font_.ascent()), text);
+    }
+    x_ += width;
+}
+
+void QtPaintingSurface::paintPicture(const Picture& picture, float x, float y)
+{
+    paintPicture(picture, x, y, picture.widthTwips(), picture.heightTwips());
+}
+
+void QtPaintingSurface::paintPicture(const Picture& picture, float x, float y, float width, float height)
+{
+    const auto* qtPicture = dynamic_cast<const QtPicture*>(&picture);
+    if (!qtPicture)
+        throw SurfaceError("the picture was not loaded by the Qt picture loader");
+    QPainter& p = drawingPainter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(x, y, width, height), qtPicture->image());
+}
+
+void QtPaintingSurface::preparePen(QPainter& p, int32_t colour)
+{
+    // The next text gives the painter its pen again.
+    textPenSet_ = false;
+    p.setCompositionMode(drawModeComposition());
+    QPen pen = outlinePen(colour, penWidthTwips());
+    if (pen.style() != Qt::NoPen)
+        pen.setColor(drawModeColour(pen.color()));
+    p.setPen(pen);
+}
+
+QBrush QtPaintingSurface::modeFillBrush() const
+{
+    QBrush brush = fillBrush();
+    brush.setColor(drawModeColour(brush.color()));
+    return brush;
+}
+
+void QtPaintingSurface::line(float x1, float y1, float x2, float y2, int32_t colour)
+{
+    requireLegalColour(colour);
+    if (drawsNothing() || outlineInvisible())
+        return;
+    QPainter& p = drawingPainter();
+    preparePen(p, colour);
+    QPen pen = p.pen();
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void QtPaintingSurface::box(float x1, float y1, float x2, float y2, int32_t colour)
+{
+    requireLegalColour(colour);
+    if (drawsNothing())
+        return;
+    QRectF rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    if (outlineInside()) {
+        const qreal half = penWidthTwips() / 2.0;
+        rect.adjust(half, half, -half, -half);
+    }
+    QPainter& p = drawingPainter();
+    preparePen(p, colour);
+    p.setBrush(modeFillBrush());
+    p.drawRect(rect);
+    p.setBrush(Qt::NoBrush);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void QtPaintingSurface::circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect)
+{
+    requireLegalColour(colour);
+    if (drawsNothing())
+        return;
+    // Aspect is height / width: below 1 the radius is the horizontal one,
+    // above 1 the vertical one.
+    double rx = radius;
+    double ry = radius;
+    if (aspect > 0 && aspect < 1)
+        ry = radius * static_cast<double>(aspect);
+    else if (aspect > 1)
+        rx = radius / static_cast<double>(aspect);
+    if (outlineInside()) {
+        const double half = penWidthTwips() / 2.0;
+        rx = std::max(0.0, rx - half);
+        ry = std::max(0.0, ry - half);
+    }
+    const QRectF rect(x - rx, y - ry, 2 * rx, 2 * ry);
+    const QPointF centre(x, y);
+
+    QPainter& p = drawingPainter();
+    preparePen(p, colour);
+    const QBrush fill = modeFillBrush();
+    const double from = std::fabs(static_cast<double>(start));
+    const double to = std::fabs(static_cast<double>(end));
+    if (from == to) {
+        p.setBrush(fill);
+        p.drawEllipse(rect);
+    } else {
+        const double startDegrees = parameterAngleDegrees(from, rx, ry);
+        double sweep = parameterAngleDegrees(to, rx, ry) - startDegrees;
+        while (sweep <= 0)
+            sweep += 360;
+        const bool pie = start < 0 && end < 0;
+        QPainterPath path;
+        if (start < 0) {
+            path.moveTo(centre);
+            path.arcTo(rect, startDegrees, 0);
+        } else {
+            path.arcMoveTo(rect, startDegrees);
+        }
+        path.arcTo(rect, startDegrees, sweep);
+        if (end < 0)
+            path.lineTo(centre);
+        if (pie)
+            path.closeSubpath();
+        p.setBrush(pie ? fill : QBrush());
+        p.drawPath(path);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+} // namespace Pavo::Internal

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "QtSurfaceBase.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+
+#include <array>
+#include <memory>
+
+namespace Pavo::Internal {
+
+// What the Qt surfaces that paint (the preview page and the printer page)
+// keep alike on top of QtSurfaceBase: the drawing of text, and the pen and
+// fill of lines and shapes with the way they are drawn, all through one
+// QPainter in twips that each surface provides. Colours are resolved through
+// the application's palette.
+//
+// Text is shaped with the font at 1440 DPI, where a device unit is a twip,
+// and drawn at that size under the painter's scale, so that it ends where
+// textWidth() says on every device: a printer font of its own would get a
+// whole number of device pixels and run wider or narrower than measured.
+//
+// Lines and shapes are drawn with the pen, brush and style mapping of
+// QtSurfaceBase; each surface says how many twips its pixel is and how it
+// draws the draw modes.
+class QtPaintingSurface : public QtSurfaceBase {
+public:
+    QtPaintingSurface();
+    ~QtPaintingSurface() override;
+
+    void print(const QString& text) override;
+    float textWidth(const QString& text) const override;
+
+    // Pictures must come from QtPictureLoader (QtPicture); others throw
+    // SurfaceError.
+    void paintPicture(const Picture& picture, float x, float y) override;
+    void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
+
+    void line(float x1, float y1, float x2, float y2, int32_t colour) override;
+    void box(float x1, float y1, float x2, float y2, int32_t colour) override;
+    void circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect) override;
+
+protected:
+    // The painter everything is drawn with, in twips.
+    virtual QPainter& drawingPainter() = 0;
+    // Tells that drawingPainter() is a new painter, so that the font and pen
+    // are given to it again.
+    void painterRestarted()
+    {
+        painterFontGeneration_ = 0;
+        textPenSet_ = false;
+    }
+    // The draw width in twips of this surface.
+    virtual float penWidthTwips() const = 0;
+    // How the draw mode is drawn: the painter's composition mode, and the
+    // colour an outline or fill of `colour` is drawn in.
+    virtual QPainter::CompositionMode drawModeComposition() const = 0;
+    virtual QColor drawModeColour(const QColor& colour) const = 0;
+
+private:
+    // A one-line text shaped in the current font, measured and ready to
+    // draw; the last few are kept, so that measuring a text and then
+    // printing it shapes it once.
+    struct ShapedText;
+    const ShapedText& shaped(const QString& text) const;
+
+    // The draw mode and outline pen of a shape in `colour` on the painter.
+    void preparePen(QPainter& p, int32_t colour);
+    QBrush modeFillBrush() const;
+
+    // What the painter has been given, so that unchanged state is not set again.
+    unsigned painterFontGeneration_ = 0;
+    int32_t textPen_ = 0;
+    bool textPenSet_ = false;
+
+    mutable QFont deviceFont_;
+    mutable unsigned deviceFontGeneration_ = 0;
+    static constexpr std::size_t kShapedKept = 4;
+    mutable std::array<std::unique_ptr<ShapedText>, kShapedKept> shaped_;
+    mutable std::size_t nextShaped_ = 0;
+};
+
+} // namespace Pavo::Internal
