@@ -165,6 +165,30 @@ TEST_F(PrintFailures, ADocumentNeverFinishedLeavesNoFile)
     EXPECT_TRUE(filesIn(out.path()).isEmpty());
 }
 
+TEST(PrintResolution, AQualityThePrinterCannotHonourPrintsAtTheNearestResolutionItOffers)
+{
+    struct Case {
+        int quality;
+        QList<int> offered;
+        int dpi;
+    };
+    const std::vector<Case> cases = {
+        {0, {}, 1200},           // the printer's own
+        {-1, {}, 150},           // draft
+        {-2, {}, 300},           // low
+        {-3, {}, 600},           // medium
+        {-4, {}, 1200},          // high
+        {600, {}, 600},          // a PDF takes any resolution
+        {2400, {300, 600}, 600}, // more than the printer has
+        {900, {300, 600, 1200}, 600},
+        {-1, {300, 600}, 300},
+        {0, {300, 600}, 600},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolutionFor(PrintQuality{c.quality}, c.offered.isEmpty() ? 1200 : 600, c.offered), c.dpi)
+            << c.quality;
+}
+
 TEST_F(PrintFailures, AQueueThatDoesNotExistShowsThePrinterProblem)
 {
     QtPrinterQueueTarget target(QStringLiteral("PavoNoSuchQueue4711"));
