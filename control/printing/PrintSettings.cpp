@@ -1,5 +1,11 @@
 #include "PrintSettings.h"
 
+#include "CopiesBox.h"
+#include "QualityList.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace Pavo::Internal {
 
 PrintSettings PrintSettings::withoutPreview(int lastPageIndex, int printerColourMode)
@@ -12,6 +18,27 @@ PrintSettings PrintSettings::withoutPreview(int lastPageIndex, int printerColour
     settings.firstPageNumber = 1;
     settings.fromPage = 1;
     settings.toPage = static_cast<int16_t>(lastPageIndex + 2);
+    return settings;
+}
+
+PrintSettings PrintSettings::fromDialog(const QString& copiesText, int qualityEntry, int zoomPrintingEntry,
+                                        const QString& fromPageText, const QString& toPageText,
+                                        int printerColourMode, int16_t firstPageNumber)
+{
+    // A page list's text is a shown page number; one that a 16-bit page
+    // cannot hold reads as 0, which no job has.
+    const auto page = [](const QString& text) {
+        const double value = std::nearbyint(copies::leadingNumber(text));
+        return static_cast<int16_t>(value >= 0 && value <= 32767 ? value : 0);
+    };
+    PrintSettings settings;
+    settings.copies = copies::fromText(copiesText);
+    settings.quality = quality::forEntry(qualityEntry);
+    settings.zoomDefined = zoomPrintingEntry == 1;
+    settings.monochrome = monochromeFor(printerColourMode);
+    settings.firstPageNumber = firstPageNumber;
+    settings.fromPage = page(fromPageText);
+    settings.toPage = page(toPageText);
     return settings;
 }
 

@@ -31,6 +31,14 @@ struct PrintSettings {
     // its last record. Text is black unless the printer prints colour
     // (colour mode 2).
     static PrintSettings withoutPreview(int lastPageIndex, int printerColourMode);
+
+    // What the print settings dialog asks for at OK: the copies box's text
+    // (already checked, see CopiesBox.h), the selected entries of the
+    // quality and zoom printing lists (-1 for none), the texts of the
+    // from-page and to-page lists, and the chosen printer's colour mode.
+    static PrintSettings fromDialog(const QString& copiesText, int qualityEntry, int zoomPrintingEntry,
+                                    const QString& fromPageText, const QString& toPageText, int printerColourMode,
+                                    int16_t firstPageNumber);
 };
 
 // The entries of the from-page and to-page lists: the shown number of every

@@ -184,5 +184,27 @@ TEST(PrintWithoutPreview, TakesFixedValuesAndTheMonochromeFlagFromThePrinter)
     EXPECT_EQ(printRecordRange(fivePages(), 4, colour), (RecordRange{1, 20}));
 }
 
+TEST(PrintDialogSettings, OkTakesTheBoxesAndListsAsTheRunReadsThem)
+{
+    const PrintSettings s = PrintSettings::fromDialog(QStringLiteral("3"), 5, 1, QStringLiteral("6"),
+                                                      QStringLiteral("7"), 1, 5);
+    EXPECT_EQ(s.copies, 3);
+    EXPECT_EQ(s.quality.value, 600);
+    EXPECT_TRUE(s.zoomDefined);
+    EXPECT_TRUE(s.monochrome);
+    EXPECT_EQ(s.firstPageNumber, 5);
+    EXPECT_EQ(s.fromPage, 6);
+    EXPECT_EQ(s.toPage, 7);
+
+    const PrintSettings none = PrintSettings::fromDialog(QStringLiteral("1"), -1, 0, QStringLiteral("1"),
+                                                         QStringLiteral("99999"), 2, 1);
+    EXPECT_EQ(none.quality.value, 0);
+    EXPECT_FALSE(none.zoomDefined);
+    EXPECT_FALSE(none.monochrome);
+    // A page no 16-bit number holds is no page of the job.
+    EXPECT_EQ(none.toPage, 0);
+    EXPECT_TRUE(rangeProblem(none, 4).has_value());
+}
+
 } // namespace
 } // namespace Pavo::Internal::test
