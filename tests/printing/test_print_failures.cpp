@@ -216,9 +216,10 @@ TEST_F(PrintFailures, ARealQueueTakesTheDocument)
     QElapsedTimer waited;
     waited.start();
     while (printed.isEmpty() && waited.elapsed() < 20000) {
+        // The file appears before cups-pdf has finished writing it.
         for (const QString& place : places) {
             const QStringList found = QDir(place).entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
-            if (!found.isEmpty())
+            if (!found.isEmpty() && pdfPageCount(QDir(place).filePath(found.first())) > 0)
                 printed = QDir(place).filePath(found.first());
         }
         if (printed.isEmpty())
