@@ -13,7 +13,6 @@
 #include <cups/cups.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
