@@ -34,7 +34,7 @@ JobPageSetup openJob(JobFiles& files, PageGeometry& geometry, const PrinterServi
     return page;
 }
 
-void startRecording(const RecordingParts& parts, const PrinterService& printers, const QString& directory)
+JobPageSetup startRecording(const RecordingParts& parts, const PrinterService& printers, const QString& directory)
 {
     parts.drawing.recordedFontName = DrawingProperties::fallbackFontName();
     parts.geometry.defaultMarginsCm = PageGeometry::kJobStartDefaultMarginsCm;
@@ -57,6 +57,7 @@ void startRecording(const RecordingParts& parts, const PrinterService& printers,
     parts.canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
     parts.canvas.clear();
     parts.canvas.setCurrentY(parts.geometry.pageTopY);
+    return page;
 }
 
 } // namespace Pavo::Internal

@@ -43,8 +43,9 @@ struct RecordingParts {
 // carry the fallback font name, opened as openJob does with the job-start
 // default margins; the first page number at least 1; ReduceTwips 1000; the
 // page ends and header slots at their job-start values; the canvas sized to
-// the page, cleared, and standing at the page top. Throws PavoError as
-// openJob does; the old job is gone then.
-void startRecording(const RecordingParts& parts, const PrinterService& printers, const QString& directory);
+// the page, cleared, and standing at the page top. Returns the page, as
+// openJob does, for the preview. Throws PavoError as openJob does; the old
+// job is gone then.
+JobPageSetup startRecording(const RecordingParts& parts, const PrinterService& printers, const QString& directory);
 
 } // namespace Pavo::Internal

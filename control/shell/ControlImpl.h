@@ -3,6 +3,8 @@
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include "ControlServices.h"
+#include "MessageTable.h"
+#include "StoredOnly.h"
 
 #include "../recording/Dispatcher.h"
 #include "../recording/DrawingProperties.h"
@@ -21,6 +23,13 @@
 #include "../viewer/ViewState.h"
 
 #include <memory>
+
+namespace Pavo::Internal {
+struct JobPageSetup;
+}
+namespace Pavo::Internal::window {
+class PreviewWindow;
+}
 
 // What one control owns: its services, the page canvas, the job files and the
 // recording state, and the components that work on them.
@@ -76,6 +85,20 @@ struct PavoPP1LTR::Impl {
     // The print run with the fixed values of printing without preview, on
     // the current printer. Printer problems are shown, never thrown.
     void printJobWithoutPreview();
+    // The preview window: a child widget of the control, deleted first at
+    // teardown (WindowMembers.cpp).
+    Pavo::Internal::window::PreviewWindow* window = nullptr;
+    Pavo::Internal::MessageTable messageTable;
+    Pavo::Internal::StoredOnly stored;
+    void makeWindow(QWidget& control);
+    // The 30 stored design-time properties in the container's property bag
+    // (StoredProperties.cpp): a new instance's values; every load, which
+    // also hides the control until a job start shows it; every save.
+    void initialiseProperties(QWidget& control);
+    void readStoredProperties(QWidget& control);
+    void writeStoredProperties() const;
+    // The window's steps of a job start, after the page is sized.
+    void startWindow(const Pavo::Internal::JobPageSetup& page);
 
     bool designMode() const { return services->container->designMode(); }
     // Tells the container; a QStringLiteral name costs no allocation, which

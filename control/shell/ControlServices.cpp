@@ -1,5 +1,6 @@
 #include "ControlServices.h"
 
+#include "../../platform/qt/widgets/QtColourPicker.h"
 #include "../../platform/qt/widgets/QtMessageService.h"
 #include "../../platform/qt/QtPageCanvas.h"
 #include "../../platform/qt/QtPictureLoader.h"
@@ -17,6 +18,8 @@ void ControlServices::completeWithQt()
         printers = std::make_unique<QtPrinterService>();
     if (!messages)
         messages = std::make_unique<QtMessageService>();
+    if (!colours)
+        colours = std::make_unique<QtColourPicker>();
     if (!container)
         container = std::make_unique<InMemoryPropertyBag>();
     if (!pictures)

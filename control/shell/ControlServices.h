@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../platform/ColourPicker.h"
 #include "../../platform/MessageService.h"
 #include "../../platform/PictureLoader.h"
 #include "../../platform/PrintTarget.h"
@@ -22,6 +23,8 @@ struct ControlServices {
     std::unique_ptr<ScreenService> screen;
     std::unique_ptr<PrinterService> printers;
     std::unique_ptr<MessageService> messages;
+    // The colour picker of the "Change Backcolor" list.
+    std::unique_ptr<ColourPicker> colours;
     std::unique_ptr<PropertyBag> container;
     // The picture holder that printPicture loads files with.
     std::unique_ptr<PictureLoader> pictures;

@@ -341,4 +341,223 @@ void LateBoundInterface::fxPrintWithoutPreview(bool tfPrintWithoutPreview)
     byName([&] { control().fxPrintWithoutPreview(tfPrintWithoutPreview); });
 }
 
+// The preview window's members.
+int32_t LateBoundInterface::BackColor() { return byName([&] { return control().BackColor(); }); }
+void LateBoundInterface::setBackColor(int32_t value) { byName([&] { control().setBackColor(value); }); }
+int16_t LateBoundInterface::Zoom() { return byName([&] { return control().Zoom(); }); }
+void LateBoundInterface::setZoom(int16_t value) { byName([&] { control().setZoom(value); }); }
+bool LateBoundInterface::AutoSize() { return byName([&] { return control().AutoSize(); }); }
+void LateBoundInterface::setAutoSize(bool value) { byName([&] { control().setAutoSize(value); }); }
+bool LateBoundInterface::AutoRedraw() { return byName([&] { return control().AutoRedraw(); }); }
+void LateBoundInterface::setAutoRedraw(bool value) { byName([&] { control().setAutoRedraw(value); }); }
+bool LateBoundInterface::DontConsiderForCenter() { return byName([&] { return control().DontConsiderForCenter(); }); }
+void LateBoundInterface::setDontConsiderForCenter(bool value) { byName([&] { control().setDontConsiderForCenter(value); }); }
+void LateBoundInterface::initProperties() { byName([&] { control().initProperties(); }); }
+void LateBoundInterface::readProperties() { byName([&] { control().readProperties(); }); }
+void LateBoundInterface::writeProperties() { byName([&] { control().writeProperties(); }); }
+void LateBoundInterface::fxCaptionFraPrinter(const QString& TXT)
+{
+    byName([&] { control().fxCaptionFraPrinter(TXT); });
+}
+
+void LateBoundInterface::fxCaptionLblPrinterName(const QString& TXT)
+{
+    byName([&] { control().fxCaptionLblPrinterName(TXT); });
+}
+
+void LateBoundInterface::fxCaptionLblCopies(const QString& TXT) { byName([&] { control().fxCaptionLblCopies(TXT); }); }
+void LateBoundInterface::fxCaptionLblQuality(const QString& TXT)
+{
+    byName([&] { control().fxCaptionLblQuality(TXT); });
+}
+
+void LateBoundInterface::fxCaptionLblZoomPrinting(const QString& TXT)
+{
+    byName([&] { control().fxCaptionLblZoomPrinting(TXT); });
+}
+
+void LateBoundInterface::fxCaptionLblFromPage(const QString& TXT)
+{
+    byName([&] { control().fxCaptionLblFromPage(TXT); });
+}
+
+void LateBoundInterface::fxCaptionLblToPage(const QString& TXT) { byName([&] { control().fxCaptionLblToPage(TXT); }); }
+void LateBoundInterface::fxCaptionCmdPrintSetup(const QString& TXT)
+{
+    byName([&] { control().fxCaptionCmdPrintSetup(TXT); });
+}
+
+void LateBoundInterface::fxCaptionFraPrinterCmdOK(const QString& TXT)
+{
+    byName([&] { control().fxCaptionFraPrinterCmdOK(TXT); });
+}
+
+void LateBoundInterface::fxCaptionFraPrinterCmdCancel(const QString& TXT)
+{
+    byName([&] { control().fxCaptionFraPrinterCmdCancel(TXT); });
+}
+
+void LateBoundInterface::fxTextComboQuality_Draft(const QString& TXT)
+{
+    byName([&] { control().fxTextComboQuality_Draft(TXT); });
+}
+
+void LateBoundInterface::fxTextComboQuality_Low(const QString& TXT)
+{
+    byName([&] { control().fxTextComboQuality_Low(TXT); });
+}
+
+void LateBoundInterface::fxTextComboQuality_Medium(const QString& TXT)
+{
+    byName([&] { control().fxTextComboQuality_Medium(TXT); });
+}
+
+void LateBoundInterface::fxTextComboQuality_High(const QString& TXT)
+{
+    byName([&] { control().fxTextComboQuality_High(TXT); });
+}
+
+void LateBoundInterface::fxTextComboZoom_Ignore(const QString& TXT)
+{
+    byName([&] { control().fxTextComboZoom_Ignore(TXT); });
+}
+
+void LateBoundInterface::fxTextComboZoom_Defined(const QString& TXT)
+{
+    byName([&] { control().fxTextComboZoom_Defined(TXT); });
+}
+
+void LateBoundInterface::fxCaptionFraSearch(const QString& TXT) { byName([&] { control().fxCaptionFraSearch(TXT); }); }
+void LateBoundInterface::fxCaptionLblSearch(const QString& TXT) { byName([&] { control().fxCaptionLblSearch(TXT); }); }
+void LateBoundInterface::fxCaptionCmdSearch(const QString& TXT) { byName([&] { control().fxCaptionCmdSearch(TXT); }); }
+void LateBoundInterface::fxCaptionCmdCancelSearch(const QString& TXT)
+{
+    byName([&] { control().fxCaptionCmdCancelSearch(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Close(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Close(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Print(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Print(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_First_F5(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_First_F5(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Previous_F6(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Previous_F6(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Next_F7(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Next_F7(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Last_F8(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Last_F8(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Search_F3(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Search_F3(TXT); });
+}
+
+void LateBoundInterface::fxCaptionButton_Continue_Search_F3(const QString& TXT)
+{
+    byName([&] { control().fxCaptionButton_Continue_Search_F3(TXT); });
+}
+
+void LateBoundInterface::fxCaption_chkDefaultMargins(const QString& TXT)
+{
+    byName([&] { control().fxCaption_chkDefaultMargins(TXT); });
+}
+
+void LateBoundInterface::fxCaption_cmdOK(const QString& TXT) { byName([&] { control().fxCaption_cmdOK(TXT); }); }
+void LateBoundInterface::fxCaption_cmdCANCEL(const QString& TXT)
+{
+    byName([&] { control().fxCaption_cmdCANCEL(TXT); });
+}
+
+void LateBoundInterface::fxNameFormattingPage(const QString& TXT)
+{
+    byName([&] { control().fxNameFormattingPage(TXT); });
+}
+
+void LateBoundInterface::fxNamePageNumber(const QString& TXT) { byName([&] { control().fxNamePageNumber(TXT); }); }
+void LateBoundInterface::fxNameWaitForCenter(const QString& TXT)
+{
+    byName([&] { control().fxNameWaitForCenter(TXT); });
+}
+
+void LateBoundInterface::Fontname_Buttons(const QString& TXT) { byName([&] { control().Fontname_Buttons(TXT); }); }
+void LateBoundInterface::fxCaptionsOfComboMoreoptions(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT)
+{
+    byName([&] { control().fxCaptionsOfComboMoreoptions(CAP, TXT); });
+}
+
+void LateBoundInterface::fxCaptionsOfComboChangeBackcolor(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT)
+{
+    byName([&] { control().fxCaptionsOfComboChangeBackcolor(CAP, TXT); });
+}
+
+void LateBoundInterface::fxCaptionsOflblMargins(Pavo::Captions_Of_lblMargins CAP, const QString& TXT)
+{
+    byName([&] { control().fxCaptionsOflblMargins(CAP, TXT); });
+}
+
+void LateBoundInterface::fxCaptionsOfZoomOptions(Pavo::Caption_Of_ZoomOptions CAP, const QString& TXT)
+{
+    byName([&] { control().fxCaptionsOfZoomOptions(CAP, TXT); });
+}
+
+void LateBoundInterface::fxFontsize_Button_Close(float SZ) { byName([&] { control().fxFontsize_Button_Close(SZ); }); }
+void LateBoundInterface::fxFontsize_Button_Print(float SZ) { byName([&] { control().fxFontsize_Button_Print(SZ); }); }
+void LateBoundInterface::fxFontsize_Button_First(float SZ) { byName([&] { control().fxFontsize_Button_First(SZ); }); }
+void LateBoundInterface::fxFontsize_Button_Previous(float SZ)
+{
+    byName([&] { control().fxFontsize_Button_Previous(SZ); });
+}
+
+void LateBoundInterface::fxFontsize_Button_Next(float SZ) { byName([&] { control().fxFontsize_Button_Next(SZ); }); }
+void LateBoundInterface::fxFontsize_Button_Last(float SZ) { byName([&] { control().fxFontsize_Button_Last(SZ); }); }
+void LateBoundInterface::fxFontsize_Button_Search(float SZ) { byName([&] { control().fxFontsize_Button_Search(SZ); }); }
+void LateBoundInterface::fxFontsize_Button_Continue_Search(float SZ)
+{
+    byName([&] { control().fxFontsize_Button_Continue_Search(SZ); });
+}
+
+void LateBoundInterface::fxFontbold_Button_Close(bool BL) { byName([&] { control().fxFontbold_Button_Close(BL); }); }
+void LateBoundInterface::fxFontbold_Button_Print(bool BL) { byName([&] { control().fxFontbold_Button_Print(BL); }); }
+void LateBoundInterface::fxFontbold_Button_First(bool BL) { byName([&] { control().fxFontbold_Button_First(BL); }); }
+void LateBoundInterface::fxFontbold_Button_Previous(bool BL)
+{
+    byName([&] { control().fxFontbold_Button_Previous(BL); });
+}
+
+void LateBoundInterface::fxFontbold_Button_Next(bool BL) { byName([&] { control().fxFontbold_Button_Next(BL); }); }
+void LateBoundInterface::fxFontbold_Button_Last(bool BL) { byName([&] { control().fxFontbold_Button_Last(BL); }); }
+void LateBoundInterface::fxFontbold_Button_Search(bool BL) { byName([&] { control().fxFontbold_Button_Search(BL); }); }
+void LateBoundInterface::fxFontbold_Button_Continue_Search(bool BL)
+{
+    byName([&] { control().fxFontbold_Button_Continue_Search(BL); });
+}
+
+void LateBoundInterface::fxMessage(Pavo::txtMessageType Message, const QString& TXT)
+{
+    byName([&] { control().fxMessage(Message, TXT); });
+}
+
+void LateBoundInterface::writeMsgbox(Pavo::txtMessageType Message, const QString& TXT)
+{
+    byName([&] { control().writeMsgbox(Message, TXT); });
+}
+
 } // namespace Pavo

@@ -3,6 +3,9 @@
 
 #include "ControlImpl.h"
 
+#include "../window/PreviewWindow.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -71,14 +74,21 @@ bool PavoPP1LTR::fxFontboldNumberpage() { return false; }
 // run: showing the scroll bars, drawing the first page, the mouse pointer,
 // centring all pages when tfCenterPages asked for it, and printing at once
 // when fxPrintWithoutPreview asked for it.
-void PavoPP1LTR::Impl::JobEnd::showScrollBars() {}
+void PavoPP1LTR::Impl::JobEnd::showScrollBars() { control.window->showScrollBars(); }
 
 void PavoPP1LTR::Impl::JobEnd::drawFirstPage()
 {
+    const Pavo::Internal::PageList& pages = control.pageFlowState.pageList;
     control.view.currentPage = control.job.firstPageNumber;
+    control.view.lastPageIndex = std::max(0, static_cast<int>(pages.entries.size()) - 1);
+    control.window->showFirstPage(pages);
 }
 
-void PavoPP1LTR::Impl::JobEnd::restoreMousePointer() {}
+// The formatting indicator goes with the busy pointer.
+void PavoPP1LTR::Impl::JobEnd::restoreMousePointer()
+{
+    control.window->showIndicator({control.pageFlowState.indicator.caption, false});
+}
 void PavoPP1LTR::Impl::JobEnd::centerAllPagesIfAsked() {}
 void PavoPP1LTR::Impl::JobEnd::printIfAskedWithoutPreview()
 {

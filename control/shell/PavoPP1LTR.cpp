@@ -1,5 +1,7 @@
 #include "ControlImpl.h"
 
+#include "../window/PreviewWindow.h"
+
 namespace {
 
 std::unique_ptr<Pavo::Internal::ControlServices> completed(std::unique_ptr<Pavo::Internal::ControlServices> services)
@@ -54,10 +56,14 @@ PavoPP1LTR::PavoPP1LTR(QWidget* parent) : PavoPP1LTR(nullptr, parent) {}
 PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent)
     : LateBoundInterface(parent), d(impl ? std::move(impl) : std::make_unique<Impl>(nullptr))
 {
+    d->makeWindow(*this);
 }
 
 PavoPP1LTR::~PavoPP1LTR()
 {
+    // The window borrows the control's parts: it goes before them.
+    delete d->window;
+    d->window = nullptr;
     d->closeFilesAtTeardown();
 }
 

@@ -11,9 +11,13 @@
 void PavoPP1LTR::StartPavoPrintPreview()
 {
     Impl& c = *d;
-    Pavo::Internal::startRecording({c.files, c.job, c.drawing, c.geometry, c.pageFlowState, c.headerSlots, *c.pageCanvas},
-                                   *c.services->printers, QDir::currentPath());
+    const Pavo::Internal::JobPageSetup page = Pavo::Internal::startRecording(
+        {c.files, c.job, c.drawing, c.geometry, c.pageFlowState, c.headerSlots, *c.pageCanvas},
+        *c.services->printers, QDir::currentPath());
     // A job is saved only when SavePrint names the file after the start.
     c.savedPrint.close();
+
+    c.startWindow(page);
+
     c.versionText = QStringLiteral("%1.%2.%3").arg(PAVO_VERSION_MAJOR).arg(PAVO_VERSION_MINOR).arg(PAVO_VERSION_PATCH);
 }

@@ -1,15 +1,21 @@
 // A small host of the control: it records a two-page report into the job
 // files of the directory it is given (default: the current one), using the
-// public interface only, as any host would.
+// public interface only, as any host would, and shows the preview window;
+// or, with --screenshot, writes the window as a PNG file instead.
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -48,17 +54,111 @@ void ledgerLine(PavoPP1LTR& preview, const QString& account, const QString& amou
     preview.RightIT(amount, Pavo::A2_JumpToNextLine);
 }
 
+constexpr const char* kUsage =
+    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [DIRECTORY]\n"
+    "\n"
+    "Records a two-page report with the print-preview control into the job\n"
+    "files pavo.rpt and pavo.dfn of DIRECTORY (default: the current one) and\n"
+    "shows the preview window until it is closed (without a display: quits\n"
+    "once the job is recorded).\n"
+    "\n"
+    "  --screenshot FILE   do not wait for a person: end the job and write the\n"
+    "                      whole preview window, toolbar and first page, to\n"
+    "                      FILE as PNG, then quit. Works without a display\n"
+    "                      (QT_QPA_PLATFORM=offscreen), on a 1024 x 768 screen.\n"
+    "  --pixel-ratio N     draw at device pixel ratio N (1 or 2), as on a\n"
+    "                      HiDPI screen.\n"
+    "  --help              show this text.\n";
+
+struct Arguments {
+    QString directory;
+    std::optional<QString> screenshot;
+    int pixelRatio = 1;
+};
+
+// Nothing when the arguments cannot be used; the reason is on stderr then.
+std::optional<Arguments> parse(int argc, char** argv, bool& help)
+{
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            help = true;
+        } else if (std::strcmp(arg, "--screenshot") == 0 && hasValue) {
+            a.screenshot = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(arg, "--pixel-ratio") == 0 && hasValue) {
+            const char* value = argv[++i];
+            if (std::strcmp(value, "1") != 0 && std::strcmp(value, "2") != 0) {
+                std::fprintf(stderr, "example-host: --pixel-ratio takes 1 or 2, not %s\n", value);
+                return std::nullopt;
+            }
+            a.pixelRatio = value[0] - '0';
+        } else if (arg[0] == '-') {
+            std::fprintf(stderr, "example-host: unknown or incomplete option %s\n", arg);
+            return std::nullopt;
+        } else if (a.directory.isEmpty()) {
+            a.directory = QString::fromLocal8Bit(arg);
+        } else {
+            std::fprintf(stderr, "example-host: one directory only, not also %s\n", arg);
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+// Without a display the window is drawn on Qt's offscreen platform, on a
+// screen of 1024 x 768 pixels at 96 DPI; at pixel ratio N the screen has N
+// times as many pixels each way at N x 96 DPI, which Qt takes as ratio N.
+// On a display, the ratio is Qt's scale factor. Must run before the
+// application is made.
+void prepareScreen(const Arguments& a, QTemporaryDir& scratch)
+{
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool offscreen = platform.startsWith("offscreen") || (platform.isEmpty() && noDisplay);
+    if (!offscreen) {
+        if (a.pixelRatio != 1)
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(a.pixelRatio));
+        return;
+    }
+    const QString config = scratch.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                  "\"height\": %2, \"logicalDpi\": %3, \"logicalBaseDpi\": 96}]}")
+                       .arg(1024 * a.pixelRatio)
+                       .arg(768 * a.pixelRatio)
+                       .arg(96 * a.pixelRatio)
+                       .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bool help = false;
+    const std::optional<Arguments> arguments = parse(argc, argv, help);
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!arguments) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    QTemporaryDir scratch;
+    prepareScreen(*arguments, scratch);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Example host"));
-    if (argc > 1 && !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "example-host: cannot enter %s\n", argv[1]);
+    if (!arguments->directory.isEmpty() && !QDir::setCurrent(arguments->directory)) {
+        std::fprintf(stderr, "example-host: cannot enter %s\n", qPrintable(arguments->directory));
         return 2;
     }
 
@@ -114,6 +214,23 @@ int main(int argc, char** argv)
         preview.printLastPage();
 
         std::printf("Recorded a report into %s/pavo.rpt\n", qPrintable(QDir::currentPath()));
+        preview.setWindowTitle(QStringLiteral("Example host: print preview"));
+        preview.show();
+        if (!arguments->screenshot) {
+            // Without a display nobody can close the window: the job files are the result.
+            if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+                return 0;
+            return QApplication::exec();
+        }
+
+        QApplication::processEvents();
+        const QPixmap window = preview.grab();
+        if (!window.save(*arguments->screenshot, "PNG")) {
+            std::fprintf(stderr, "example-host: cannot write %s\n", qPrintable(*arguments->screenshot));
+            return 1;
+        }
+        std::printf("Wrote the preview window (%d x %d pixels, pixel ratio %g) to %s\n", window.width(),
+                    window.height(), window.devicePixelRatio(), qPrintable(*arguments->screenshot));
     } catch (const PavoError& e) {
         std::fprintf(stderr, "example-host: error %d: %s\n", e.number(), e.what());
         return 1;

@@ -64,6 +64,12 @@ class PAVOPP1LTR_EXPORT LateBoundInterface : public QWidget {
     Q_PROPERTY(bool dontPrintNumberPage READ dontPrintNumberPage WRITE setDontPrintNumberPage)
     Q_PROPERTY(bool tfPrintFooter1 READ tfPrintFooter1 WRITE setTfPrintFooter1)
     Q_PROPERTY(bool Header READ Header WRITE setHeader)
+    // The preview window's properties.
+    Q_PROPERTY(int32_t BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(int16_t Zoom READ Zoom WRITE setZoom)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE setAutoRedraw)
+    Q_PROPERTY(bool DontConsiderForCenter READ DontConsiderForCenter WRITE setDontConsiderForCenter)
 
 public:
     // The error of the last call by name: its PavoError number (0 when it
@@ -124,6 +130,17 @@ private:
     void setTfPrintFooter1(bool value);
     bool Header();
     void setHeader(bool value);
+    // The preview window's.
+    int32_t BackColor();
+    void setBackColor(int32_t value);
+    int16_t Zoom();
+    void setZoom(int16_t value);
+    bool AutoSize();
+    void setAutoSize(bool value);
+    bool AutoRedraw();
+    void setAutoRedraw(bool value);
+    bool DontConsiderForCenter();
+    void setDontConsiderForCenter(bool value);
 
     Q_INVOKABLE void StartPavoPrintPreview();
     Q_INVOKABLE QString gtVersion();
@@ -202,6 +219,68 @@ private:
     Q_INVOKABLE void SavePrint(const QString& FileName, bool& Cancel);
     Q_INVOKABLE void ReadPrint(const QString& FileName);
     Q_INVOKABLE void fxPrintWithoutPreview(bool tfPrintWithoutPreview);
+
+    // The preview window's: stored properties, captions, messages.
+    Q_INVOKABLE void initProperties();
+    Q_INVOKABLE void readProperties();
+    Q_INVOKABLE void writeProperties();
+    Q_INVOKABLE void fxCaptionFraPrinter(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblPrinterName(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblCopies(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblQuality(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblZoomPrinting(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblFromPage(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblToPage(const QString& TXT);
+    Q_INVOKABLE void fxCaptionCmdPrintSetup(const QString& TXT);
+    Q_INVOKABLE void fxCaptionFraPrinterCmdOK(const QString& TXT);
+    Q_INVOKABLE void fxCaptionFraPrinterCmdCancel(const QString& TXT);
+    Q_INVOKABLE void fxTextComboQuality_Draft(const QString& TXT);
+    Q_INVOKABLE void fxTextComboQuality_Low(const QString& TXT);
+    Q_INVOKABLE void fxTextComboQuality_Medium(const QString& TXT);
+    Q_INVOKABLE void fxTextComboQuality_High(const QString& TXT);
+    Q_INVOKABLE void fxTextComboZoom_Ignore(const QString& TXT);
+    Q_INVOKABLE void fxTextComboZoom_Defined(const QString& TXT);
+    Q_INVOKABLE void fxCaptionFraSearch(const QString& TXT);
+    Q_INVOKABLE void fxCaptionLblSearch(const QString& TXT);
+    Q_INVOKABLE void fxCaptionCmdSearch(const QString& TXT);
+    Q_INVOKABLE void fxCaptionCmdCancelSearch(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Close(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Print(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_First_F5(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Previous_F6(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Next_F7(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Last_F8(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Search_F3(const QString& TXT);
+    Q_INVOKABLE void fxCaptionButton_Continue_Search_F3(const QString& TXT);
+    Q_INVOKABLE void fxCaption_chkDefaultMargins(const QString& TXT);
+    Q_INVOKABLE void fxCaption_cmdOK(const QString& TXT);
+    Q_INVOKABLE void fxCaption_cmdCANCEL(const QString& TXT);
+    Q_INVOKABLE void fxNameFormattingPage(const QString& TXT);
+    Q_INVOKABLE void fxNamePageNumber(const QString& TXT);
+    Q_INVOKABLE void fxNameWaitForCenter(const QString& TXT);
+    Q_INVOKABLE void Fontname_Buttons(const QString& TXT);
+    Q_INVOKABLE void fxCaptionsOfComboMoreoptions(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT);
+    Q_INVOKABLE void fxCaptionsOfComboChangeBackcolor(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT);
+    Q_INVOKABLE void fxCaptionsOflblMargins(Pavo::Captions_Of_lblMargins CAP, const QString& TXT);
+    Q_INVOKABLE void fxCaptionsOfZoomOptions(Pavo::Caption_Of_ZoomOptions CAP, const QString& TXT);
+    Q_INVOKABLE void fxFontsize_Button_Close(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_Print(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_First(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_Previous(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_Next(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_Last(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_Search(float SZ);
+    Q_INVOKABLE void fxFontsize_Button_Continue_Search(float SZ);
+    Q_INVOKABLE void fxFontbold_Button_Close(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_Print(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_First(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_Previous(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_Next(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_Last(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_Search(bool BL);
+    Q_INVOKABLE void fxFontbold_Button_Continue_Search(bool BL);
+    Q_INVOKABLE void fxMessage(Pavo::txtMessageType Message, const QString& TXT);
+    Q_INVOKABLE void writeMsgbox(Pavo::txtMessageType Message, const QString& TXT);
 
     int lastErrorNumber_ = 0;
     QString lastErrorDescription_;

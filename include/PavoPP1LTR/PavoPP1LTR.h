@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <cstdint>
@@ -312,12 +313,134 @@ public:
     // switch stays until the host clears it.
     void fxPrintWithoutPreview(bool tfPrintWithoutPreview);
 
+    // ---- The preview window: stored properties, captions, messages, colours.
+
+    // The control's background, and with it the preview area's and the
+    // page canvas's, 0x00BBGGRR, for this job: the next start paints the
+    // stored colour again. Throws PavoError (invalid argument) for a value
+    // outside 0 to 0xFFFFFF and changes nothing.
+    int32_t BackColor() const;
+    void setBackColor(int32_t colour);
+    // The zoom step 0 ("20%") to 18 ("200%"); a value outside is ignored.
+    int16_t Zoom() const;
+    void setZoom(int16_t step);
+    // Stored only.
+    bool AutoSize() const;
+    void setAutoSize(bool on);
+    bool AutoRedraw() const;
+    void setAutoRedraw(bool on);
+    // Reading it at run time raises error 393; setting is always allowed.
+    bool DontConsiderForCenter() const;
+    void setDontConsiderForCenter(bool on);
+
+    // The container's events: a new instance's values; the 30 stored
+    // properties read from and written to the container's property bag. A
+    // stored value of the wrong type is read as the key's default.
+    void initProperties();
+    void readProperties();
+    void writeProperties() const;
+
+    // Captions. Each writes its text at once; a job start restores them
+    // all except the toolbar buttons' captions and fonts.
+    void fxCaptionFraPrinter(const QString& TXT);
+    void fxCaptionLblPrinterName(const QString& TXT);
+    void fxCaptionLblCopies(const QString& TXT);
+    void fxCaptionLblQuality(const QString& TXT);
+    void fxCaptionLblZoomPrinting(const QString& TXT);
+    void fxCaptionLblFromPage(const QString& TXT);
+    void fxCaptionLblToPage(const QString& TXT);
+    void fxCaptionCmdPrintSetup(const QString& TXT);
+    void fxCaptionFraPrinterCmdOK(const QString& TXT);
+    void fxCaptionFraPrinterCmdCancel(const QString& TXT);
+    void fxTextComboQuality_Draft(const QString& TXT);
+    void fxTextComboQuality_Low(const QString& TXT);
+    void fxTextComboQuality_Medium(const QString& TXT);
+    void fxTextComboQuality_High(const QString& TXT);
+    void fxTextComboZoom_Ignore(const QString& TXT);
+    void fxTextComboZoom_Defined(const QString& TXT);
+    void fxCaptionFraSearch(const QString& TXT);
+    void fxCaptionLblSearch(const QString& TXT);
+    void fxCaptionCmdSearch(const QString& TXT);
+    void fxCaptionCmdCancelSearch(const QString& TXT);
+    void fxCaptionButton_Close(const QString& TXT);
+    void fxCaptionButton_Print(const QString& TXT);
+    void fxCaptionButton_First_F5(const QString& TXT);
+    void fxCaptionButton_Previous_F6(const QString& TXT);
+    void fxCaptionButton_Next_F7(const QString& TXT);
+    void fxCaptionButton_Last_F8(const QString& TXT);
+    void fxCaptionButton_Search_F3(const QString& TXT);
+    void fxCaptionButton_Continue_Search_F3(const QString& TXT);
+    void fxCaption_chkDefaultMargins(const QString& TXT);
+    // The OK (Cancel) buttons of the print settings, margins and zoom
+    // options dialogs together.
+    void fxCaption_cmdOK(const QString& TXT);
+    void fxCaption_cmdCANCEL(const QString& TXT);
+    // The formatting prefix, the page-list prefix and the centring notice:
+    // in effect the next time each is shown.
+    void fxNameFormattingPage(const QString& TXT);
+    void fxNamePageNumber(const QString& TXT);
+    void fxNameWaitForCenter(const QString& TXT);
+    // Entry CAP of a list or caption CAP of a dialog; an index outside the
+    // list (0 to 5, 0 to 16, 0 to 4, 0 to 4) is ignored.
+    void fxCaptionsOfComboMoreoptions(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT);
+    void fxCaptionsOfComboChangeBackcolor(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT);
+    void fxCaptionsOflblMargins(Pavo::Captions_Of_lblMargins CAP, const QString& TXT);
+    void fxCaptionsOfZoomOptions(Pavo::Caption_Of_ZoomOptions CAP, const QString& TXT);
+
+    // Fonts of the toolbar buttons 0 (Close) to 7 (Continue Search), points.
+    // A size outside 1 to 2048 points throws PavoError (invalid argument).
+    void fxFontsize_Button_Close(float SZ);
+    void fxFontsize_Button_Print(float SZ);
+    void fxFontsize_Button_First(float SZ);
+    void fxFontsize_Button_Previous(float SZ);
+    void fxFontsize_Button_Next(float SZ);
+    void fxFontsize_Button_Last(float SZ);
+    void fxFontsize_Button_Search(float SZ);
+    void fxFontsize_Button_Continue_Search(float SZ);
+    void fxFontbold_Button_Close(bool BL);
+    void fxFontbold_Button_Print(bool BL);
+    void fxFontbold_Button_First(bool BL);
+    void fxFontbold_Button_Previous(bool BL);
+    void fxFontbold_Button_Next(bool BL);
+    void fxFontbold_Button_Last(bool BL);
+    void fxFontbold_Button_Search(bool BL);
+    void fxFontbold_Button_Continue_Search(bool BL);
+    // The font of all eight buttons, without the blanks around TXT.
+    void Fontname_Buttons(const QString& TXT);
+
+    // Message table slot 0 to 3; any other is ignored.
+    void fxMessage(Pavo::txtMessageType Message, const QString& TXT);
+    // A modal box with TXT: 0 OK, 1 Yes and No (the answer is kept, "6" Yes
+    // and "7" No), 2 OK with the information icon (kept as "1"), 3 OK with
+    // the exclamation icon; any other value shows nothing.
+    void writeMsgbox(Pavo::txtMessageType Message, const QString& TXT);
+
 protected:
     struct Impl;
     // The library's own code makes controls on other services (a fixed
     // screen, scripted message boxes, a container in design mode) through
     // this; a null impl is a control on the real platform.
     PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent);
+
+signals:
+    // The control's declared events, for hosts written against them; the
+    // control never raises any of them.
+    void Hide();
+    void InitProperties();
+    void ReadProperties(const QVariant& PropBag);
+    void WriteProperties(const QVariant& PropBag);
+    void Resize();
+    void KeyDown(int16_t KeyCode, int16_t Shift);
+    void KeyPress(int16_t KeyAscii);
+    void KeyUp(int16_t KeyCode, int16_t Shift);
+    void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+
+protected:
+    // In the container's design mode the control keeps itself at most 300
+    // twips wide and high.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<Impl> d;

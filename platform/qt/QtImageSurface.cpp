@@ -27,6 +27,11 @@ QtImageSurface::~QtImageSurface()
 
 QSize QtImageSurface::pixelSize() const
 {
+    if (!visibleArea_.isNull()) {
+        const QSizeF device = QSizeF(visibleArea_.size()) * devicePixelRatio_;
+        return {std::max(1, static_cast<int>(std::ceil(device.width()))),
+                std::max(1, static_cast<int>(std::ceil(device.height())))};
+    }
     // A hair below a whole pixel is that pixel: 11910 twips at 15 are 794.
     const auto pixels = [this](float twips) {
         const double exact = static_cast<double>(twips) / twipsPerPixel_ * devicePixelRatio_;
@@ -71,11 +76,24 @@ QPainter& QtImageSurface::painter()
     }
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
+        if (!visibleArea_.isNull())
+            painter_->translate(-visibleArea_.topLeft());
         painter_->scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
         painter_->setRenderHint(QPainter::TextAntialiasing);
         painterRestarted();
     }
     return *painter_;
+}
+
+void QtImageSurface::setVisibleArea(const QRect& area)
+{
+    if (area == visibleArea_)
+        return;
+    endPainting();
+    visibleArea_ = area;
+    // What was drawn belongs to the old area: drop it rather than keep it.
+    image_ = QImage();
+    blank_ = true;
 }
 
 const QImage& QtImageSurface::image()

@@ -53,6 +53,11 @@ public:
     // ceil(height / twipsPerPixel x ratio) pixels, with the device pixel
     // ratio set. The reference stays valid until the next drawing call.
     const QImage& image();
+    // Draws only the part of the page inside `area` (screen pixels from the
+    // page's top left): the image is then that part alone, so that a view
+    // can paint what it exposes without holding the whole page. A null area
+    // (the default) draws the whole page.
+    void setVisibleArea(const QRect& area);
     float twipsPerPixel() const { return twipsPerPixel_; }
     double devicePixelRatio() const { return devicePixelRatio_; }
 
@@ -74,6 +79,7 @@ private:
     float twipsPerPixel_;
     double devicePixelRatio_;
 
+    QRect visibleArea_;
     QImage image_;
     // Cleared since the last drawing: the image only needs the background.
     bool blank_ = true;

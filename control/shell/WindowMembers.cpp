@@ -1,0 +1,49 @@
+// The control's preview window: making it, its steps of the job start and
+// of the job end, and the BackColor property.
+
+#include "ControlImpl.h"
+
+#include "../window/PreviewWindow.h"
+#include "../window/PreviewPageSource.h"
+
+#include "../../platform/Colour.h"
+#include "../../platform/PrinterService.h"
+
+void PavoPP1LTR::Impl::makeWindow(QWidget& control)
+{
+    auto source = std::make_unique<Pavo::Internal::window::PreviewPageSource>(
+        files, job, geometry, view, *services->pictures, services->screen->twipsPerPixelX(), pageCanvas.get(),
+        [this] { pageCanvas->newLine(); });
+    const Pavo::Internal::window::WindowContext context{*services->screen, *services->messages, *services->colours,
+                                                         files,           job,
+                                                         geometry,        view,
+                                                         *source};
+    window = new Pavo::Internal::window::PreviewWindow(context, std::move(source), &control);
+}
+
+void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
+{
+    view.zoom = 1.0;
+    view.currentPage = 0;
+    view.lastPageIndex = 0;
+    view.scroll = {};
+    view.screenFactor = Pavo::Internal::screenFactor(*services->screen);
+    view.viewport = window->previewArea();
+    view.pageAt100 = Pavo::Internal::pageAt100(page, geometry, view.viewport, view.pageAt100.printerLogicalWidth);
+    view.scroll.horizontalMax = view.pageAt100.horizontalScrollMax;
+    view.scroll.verticalMax = view.pageAt100.verticalScrollMax;
+    messageTable.restoreDefaults();
+    window->startJob();
+}
+
+int32_t PavoPP1LTR::BackColor() const { return d->window->controlBackground(); }
+
+void PavoPP1LTR::setBackColor(int32_t colour)
+{
+    if (!Pavo::Internal::isPlainColour(colour))
+        throw PavoError(PavoError::InvalidArgument,
+                        QStringLiteral("Invalid property value: BackColor %1 is not a colour 0 to 0xFFFFFF")
+                            .arg(colour));
+    d->window->setControlBackground(colour);
+    d->propertyChanged("BackColor");
+}

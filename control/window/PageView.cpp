@@ -1,0 +1,57 @@
+#include "PageView.h"
+
+#include "GuardedHandler.h"
+#include "PageSource.h"
+#include "WindowColours.h"
+#include "WindowLayout.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace Pavo::Internal::window {
+
+PageView::PageView(PageSource& source, const ScreenService& screen, MessageService& messages, QWidget* parent)
+    : QWidget(parent), source_(source), screen_(screen), messages_(messages)
+{
+    setObjectName(QStringLiteral("p1_0"));
+    setAutoFillBackground(true);
+    // The page paints every pixel it is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PageView::showPage()
+{
+    laidOut_ = false;
+    source_.layOut();
+    laidOut_ = true;
+    const QSizeF twips = source_.pageSize();
+    resize(toPixelsX(twips.width(), screen_), toPixelsY(twips.height(), screen_));
+    update();
+}
+
+void PageView::setBackground(int32_t colour)
+{
+    source_.setBackground(colour);
+    setPalette(withBackground(palette(), colour));
+    update();
+}
+
+void PageView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
+    if (!laidOut_) {
+        painter.fillRect(event->rect(), background);
+        return;
+    }
+    guarded(messages_, [&] {
+        // The ratio of what is painted on: the screen's backing store, or
+        // an image when the window is grabbed.
+        const double ratio = painter.device()->devicePixelRatioF();
+        for (const QRect& area : event->region())
+            source_.paint(painter, area, ratio);
+    });
+}
+
+} // namespace Pavo::Internal::window

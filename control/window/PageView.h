@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace Pavo::Internal {
+
+class MessageService;
+class ScreenService;
+
+namespace window {
+
+class PageSource;
+
+// The visible page canvas, p1 element 0. It holds no picture of the page:
+// every paint asks the page source to draw the exposed part at the
+// widget's device pixel ratio, so that text is sharp on HiDPI screens and
+// memory does not grow with the zoom.
+class PageView final : public QWidget {
+    Q_OBJECT
+public:
+    PageView(PageSource& source, const ScreenService& screen, MessageService& messages, QWidget* parent);
+
+    // Lays the current page out and takes its size. Throws what the layout throws.
+    void showPage();
+    // The background shown where nothing is drawn, 0x00BBGGRR.
+    void setBackground(int32_t colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PageSource& source_;
+    const ScreenService& screen_;
+    MessageService& messages_;
+    bool laidOut_ = false;
+};
+
+} // namespace window
+} // namespace Pavo::Internal

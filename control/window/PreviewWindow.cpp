@@ -1,0 +1,510 @@
+#include "PreviewWindow.h"
+
+#include "GuardedHandler.h"
+#include "MarginsFrame.h"
+#include "PageSource.h"
+#include "PageView.h"
+#include "WindowColours.h"
+#include "WindowTexts.h"
+#include "WindowWidgets.h"
+#include "ZoomImage.h"
+#include "ZoomOptionsFrame.h"
+
+#include "../recording/JobFiles.h"
+#include "../recording/JobState.h"
+#include "../recording/PageFlowState.h"
+#include "../viewer/ViewState.h"
+
+#include "../../platform/ColourPicker.h"
+#include "../../platform/Colour.h"
+#include "../../platform/ScreenService.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The window's pictures live in a static library: their resource is pulled
+// in by name, from outside any namespace.
+static void loadWindowIcons()
+{
+    Q_INIT_RESOURCE(WindowIcons);
+}
+
+namespace Pavo::Internal::window {
+
+namespace {
+
+constexpr int32_t kToolbarBackground = 0xC0FFFF;     // 255, 255, 192
+constexpr int32_t kIndicatorBackground = 0x00FFFF;   // 255, 255, 0
+constexpr int32_t kCancelPrintingBackground = 0x0000FF;
+constexpr int32_t kSearchFrameBackground = 0xC0FFFF;
+constexpr int32_t kPrinterFrameBackground = 0x80FFFF;
+constexpr int32_t kFrameCaptionBlue = 0xFF0000;
+constexpr int32_t kSearchButtonGreen = 0x80FF80;
+constexpr int32_t kCancelButtonRed = 0x8080FF;
+constexpr int kZoomEntries = 19;
+constexpr int kZoom100Percent = 8;
+constexpr double kColourTargetsTop = 1000;
+// The small steps the scroll bars are designed with, twips.
+constexpr int kVerticalSmallStep = 240;
+constexpr int kHorizontalSmallStep = 100;
+
+// Pictures of the toolbar buttons 0 to 5 and of the two zoom images.
+constexpr std::array<const char*, 6> kButtonIcons{"close", "print", "first", "previous", "next", "last"};
+
+QIcon pictureOf(const char* name)
+{
+    return QIcon(QStringLiteral(":/pavo/window/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+// Scroll bars hold 16-bit ranges.
+int scrollRange(int32_t twips)
+{
+    return std::clamp(twips, 0, static_cast<int32_t>(std::numeric_limits<int16_t>::max()));
+}
+
+template <class W>
+W* namedChild(QWidget* parent, const char* name)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLabel* plainLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow(const WindowContext& context, std::unique_ptr<PageSource> pageSource, QWidget* control)
+    : QWidget(control), ownedSource_(std::move(pageSource)), context_(context), control_(control)
+{
+    setObjectName(QStringLiteral("PreviewWindow"));
+    loadWindowIcons();
+    buildPreviewArea();
+    buildToolbar();
+    buildOverlays();
+    buildFrames();
+    setControlBackground(controlBackground_);
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::buildToolbar()
+{
+    const ScreenService& screen = context_.screen;
+    toolbar_ = namedChild<QWidget>(this, "Picture1");
+    paintBackground(*toolbar_, kToolbarBackground);
+    paintText(*toolbar_, kBlack);
+    toolbar_->setFont(arialBold());
+
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        auto* b = placed(new QToolButton(toolbar_), kToolbarPlaces[i], screen);
+        b->setText(QString::fromLatin1(kButtonCaptions[i]));
+        b->setFont(i == 0 ? arialBold() : sansSerif());
+        b->setAutoRaise(false);
+        b->setAutoFillBackground(true);
+        if (i < kButtonIcons.size()) {
+            b->setIcon(pictureOf(kButtonIcons[i]));
+            b->setIconSize(QSize(20, 20));
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        } else {
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+        connect(b, &QToolButton::clicked, this, [this, i] { emit buttonClicked(static_cast<int>(i)); });
+        buttons_[i] = b;
+        toolbarChildren_[i] = b;
+    }
+    buttons_[0]->setToolTip(QStringLiteral("Close Print Preview Control"));
+
+    zoomList_ = placed(new QComboBox(toolbar_), kToolbarPlaces[8], screen);
+    for (int step = 0; step < kZoomEntries; ++step)
+        zoomList_->addItem(QStringLiteral("%1%").arg(step * 10 + 20));
+    moreOptions_ = placed(new QComboBox(toolbar_), kToolbarPlaces[9], screen);
+    for (const char* entry : kMoreOptionsEntries)
+        moreOptions_->addItem(QString::fromLatin1(entry));
+    pageList_ = placed(new QComboBox(toolbar_), kToolbarPlaces[10], screen);
+    for (QComboBox* list : {zoomList_, moreOptions_, pageList_})
+        list->setFont(sansSerif());
+    connect(moreOptions_, &QComboBox::activated, this,
+            [this](int index) { guarded(context_.messages, [&] { moreOptionChosen(index); }); });
+
+    auto* zoomIn = placed(new ZoomImage(toolbar_), kToolbarPlaces[11], screen);
+    auto* zoomOut = placed(new ZoomImage(toolbar_), kToolbarPlaces[12], screen);
+    zoomIn->setToolTip(QStringLiteral("Zoom In"));
+    zoomOut->setToolTip(QStringLiteral("Zoom Out"));
+    zoomIn->setPicture(pictureOf("zoom-in"));
+    zoomOut->setPicture(pictureOf("zoom-out"));
+
+    toolbarChildren_[8] = zoomList_;
+    toolbarChildren_[9] = moreOptions_;
+    toolbarChildren_[10] = pageList_;
+    toolbarChildren_[11] = zoomIn;
+    toolbarChildren_[12] = zoomOut;
+    for (std::size_t i = 0; i < kToolbarPlaces.size(); ++i)
+        toolbarPlaces_[i] = kToolbarPlaces[i].rect;
+}
+
+void PreviewWindow::buildPreviewArea()
+{
+    const ScreenService& screen = context_.screen;
+    previewArea_ = namedChild<QWidget>(this, "Mainpicture");
+    pageView_ = new PageView(context_.page, screen, context_.messages, previewArea_);
+    pageView_->move(toPixelsX(kPageCanvasLeft, screen), 0);
+    verticalScroll_ = namedChild<QScrollBar>(previewArea_, "VScroll");
+    verticalScroll_->setOrientation(Qt::Vertical);
+    verticalScroll_->setSingleStep(kVerticalSmallStep);
+    horizontalScroll_ = namedChild<QScrollBar>(previewArea_, "HScroll");
+    horizontalScroll_->setOrientation(Qt::Horizontal);
+    horizontalScroll_->setSingleStep(kHorizontalSmallStep);
+    verticalScroll_->hide();
+    horizontalScroll_->hide();
+
+    // The scroll bars move the page under the preview area; values are twips.
+    connect(horizontalScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        context_.view.scroll.horizontalValue = value;
+        pageView_->move(-toPixelsX(value, context_.screen), pageView_->y());
+    });
+    connect(verticalScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        context_.view.scroll.verticalValue = value;
+        pageView_->move(pageView_->x(), -toPixelsY(value, context_.screen));
+    });
+}
+
+void PreviewWindow::buildOverlays()
+{
+    const ScreenService& screen = context_.screen;
+    const auto& p = kOverlayPlaces;
+    indicator_ = placed(new QPushButton(this), p[0], screen);
+    paintBackground(*indicator_, kIndicatorBackground);
+    indicator_->setFont(arialBold());
+    indicator_->hide();
+    placed(new QWidget(this), p[1], screen)->hide();
+    placed(new QWidget(this), p[2], screen)->hide();
+    placed(new QProgressBar(this), p[3], screen)->hide();
+    auto* cancelPrinting = placed(new QPushButton(QStringLiteral("Cancel printing"), this), p[4], screen);
+    paintBackground(*cancelPrinting, kCancelPrintingBackground);
+    cancelPrinting->setFont(sansSerifBold(12));
+    cancelPrinting->hide();
+    colourTargets_ = placed(new QComboBox(this), p[5], screen);
+    colourTargets_->setFont(sansSerif());
+    for (const ColourTarget& target : kColourTargets)
+        colourTargets_->addItem(QString::fromLatin1(target.text));
+    colourTargets_->hide();
+    connect(colourTargets_, &QComboBox::activated, this,
+            [this](int index) { guarded(context_.messages, [&] { colourTargetChosen(index); }); });
+}
+
+void PreviewWindow::buildFrames()
+{
+    const ScreenService& screen = context_.screen;
+    const auto redraw = [this] { redrawPage(); };
+    zoomOptionsFrame_ = placed(new ZoomOptionsFrame(context_, redraw, this), kFramePlaces[0], screen);
+    marginsFrame_ = placed(new MarginsFrame(context_, redraw, this), kFramePlaces[1], screen);
+
+    auto* search = placed(new QGroupBox(this), kFramePlaces[2], screen);
+    paintBackground(*search, kSearchFrameBackground);
+    auto* searchLabel = placed(plainLabel(search), kSearchPlaces[0], screen);
+    searchLabel->setWordWrap(true);
+    paintBackground(*searchLabel, kSearchFrameBackground);
+    auto* searchText = placed(new QLineEdit(search), kSearchPlaces[1], screen);
+    searchText->setMaxLength(100);
+    auto* searchButton = placed(new QPushButton(search), kSearchPlaces[2], screen);
+    paintBackground(*searchButton, kSearchButtonGreen);
+    auto* cancelSearch = placed(new QPushButton(search), kSearchPlaces[3], screen);
+    paintBackground(*cancelSearch, kCancelButtonRed);
+    for (QWidget* w : {static_cast<QWidget*>(searchLabel), static_cast<QWidget*>(searchText)})
+        w->setFont(sansSerif());
+    for (QWidget* w : {static_cast<QWidget*>(searchButton), static_cast<QWidget*>(cancelSearch)})
+        w->setFont(sansSerifBold(9.75));
+    searchFrame_ = search;
+
+    auto* printer = placed(new QGroupBox(this), kFramePlaces[3], screen);
+    printer->setFont(sansSerif());
+    for (const DesignPlace& place : kPrinterPlaces) {
+        const QString name = QString::fromLatin1(place.name);
+        QWidget* w = nullptr;
+        if (name.startsWith(QLatin1String("lbl")))
+            w = plainLabel(printer);
+        else if (name.startsWith(QLatin1String("cbo")))
+            w = new QComboBox(printer);
+        else
+            w = new QPushButton(printer);
+        placed(w, place, screen);
+    }
+    printer->findChild<QComboBox*>(QStringLiteral("cboOTEK"))->setEditable(true);
+    paintBackground(*printer, kPrinterFrameBackground);
+    printerFrame_ = printer;
+
+    for (QGroupBox* frame : {static_cast<QGroupBox*>(zoomOptionsFrame_), static_cast<QGroupBox*>(marginsFrame_),
+                             search, printer}) {
+        if (frame != printer) {
+            frame->setFont(arialBold());
+            paintText(*frame, kFrameCaptionBlue);
+        }
+        frame->hide();
+    }
+}
+
+Viewport PreviewWindow::previewArea() const
+{
+    const ScreenService& screen = context_.screen;
+    return Viewport{screen.widthTwips(), screen.heightTwips() - static_cast<float>(kPreviewAreaHeightAllowance)};
+}
+
+void PreviewWindow::placeToolbar(double r)
+{
+    for (std::size_t i = 0; i < kToolbarPlaces.size(); ++i) {
+        toolbarPlaces_[i] = r == 1.0 ? kToolbarPlaces[i].rect : scaledHorizontally(kToolbarPlaces[i].rect, r);
+        toolbarChildren_[i]->setGeometry(toPixels(toolbarPlaces_[i], context_.screen));
+    }
+}
+
+void PreviewWindow::restoreTexts()
+{
+    for (const DefaultText& text : kStartCaptions) {
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(text.name)))
+            setCaption(*w, QString::fromLatin1(text.text));
+    }
+    for (int i = 0; i < moreOptions_->count(); ++i)
+        moreOptions_->setItemText(i, QString::fromLatin1(kMoreOptionsEntries[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < colourTargets_->count(); ++i)
+        colourTargets_->setItemText(i, QString::fromLatin1(kColourTargets[static_cast<std::size_t>(i)].text));
+    auto* quality = printerFrame_->findChild<QComboBox*>(QStringLiteral("cboQuality"));
+    quality->clear();
+    for (const char* entry : kQualityEntries)
+        quality->addItem(QString::fromLatin1(entry));
+    auto* zoomPrinting = printerFrame_->findChild<QComboBox*>(QStringLiteral("cboZoomPrinting"));
+    zoomPrinting->clear();
+    for (const char* entry : kZoomPrintingEntries)
+        zoomPrinting->addItem(QString::fromLatin1(entry));
+    quality->setCurrentIndex(0);
+    zoomPrinting->setCurrentIndex(0);
+}
+
+void PreviewWindow::startJob()
+{
+    const ScreenService& screen = context_.screen;
+    placeToolbar(screen.widthTwips() / kDesignScreenWidth);
+
+    const QRect whole = toPixels(TwipRect{0, 0, screen.widthTwips(), screen.heightTwips()}, screen);
+    control_->setGeometry(whole);
+    setGeometry(QRect(QPoint(0, 0), whole.size()));
+    toolbar_->setGeometry(0, 0, whole.width(), toPixelsY(kToolbarHeight, screen));
+    const Viewport area = previewArea();
+    previewArea_->setGeometry(0, toPixelsY(kToolbarHeight, screen), toPixelsX(area.width, screen),
+                              toPixelsY(area.height, screen));
+    pageView_->move(pageView_->x(), 0);
+
+    applyPartColours();
+    restoreTexts();
+    moreOptions_->setCurrentIndex(0);
+
+    zoomOptionsFrame_->setGeometry(toPixels(centredOnScreen(2175, 2775, screen), screen));
+    marginsFrame_->setGeometry(toPixels(centredOnScreen(2535, 3135, screen), screen));
+    zoomOptionsFrame_->startJob();
+    marginsFrame_->startJob();
+
+    verticalScroll_->hide();
+    horizontalScroll_->hide();
+    for (QWidget* frame : {printerFrame_, static_cast<QWidget*>(zoomOptionsFrame_),
+                           static_cast<QWidget*>(marginsFrame_)})
+        frame->hide();
+
+    const PageAt100& page = context_.view.pageAt100;
+    pageView_->resize(toPixelsX(page.width, screen), toPixelsY(page.height, screen));
+    pageList_->clear();
+    pageShown_ = false;
+    placeScrollBars();
+    setScrollRanges();
+    horizontalScroll_->setValue(0);
+    zoomList_->setCurrentIndex(kZoom100Percent);
+
+    searchFrame_->setGeometry(toPixels(centredOnScreen(6555, 1785, screen), screen));
+    auto* searchLabel = searchFrame_->findChild<QLabel*>(QStringLiteral("lblSearch"));
+    searchLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (const DesignPlace& place : kSearchPlaces)
+        searchFrame_->findChild<QWidget*>(QString::fromLatin1(place.name))->move(toPixels(place.rect, screen).topLeft());
+
+    indicator_->setText(QString());
+    indicator_->show();
+    indicator_->raise();
+    show();
+}
+
+void PreviewWindow::placeScrollBars()
+{
+    const ScreenService& screen = context_.screen;
+    const Viewport area = previewArea();
+    const double horizontalTop = area.height - kScrollBarThickness - kScrollBarInset;
+    horizontalScroll_->setGeometry(
+        toPixels(TwipRect{0, horizontalTop, area.width - kScrollBarInset, kScrollBarThickness}, screen));
+    verticalScroll_->setGeometry(toPixels(TwipRect{0, 0, kScrollBarThickness, horizontalTop}, screen));
+}
+
+void PreviewWindow::setScrollRanges()
+{
+    const ScrollState& scroll = context_.view.scroll;
+    const int vertical = scrollRange(scroll.verticalMax);
+    const int horizontal = scrollRange(scroll.horizontalMax);
+    verticalScroll_->setRange(0, vertical);
+    verticalScroll_->setPageStep(std::max(1, vertical / 10));
+    horizontalScroll_->setRange(0, horizontal);
+    horizontalScroll_->setPageStep(std::max(1, horizontal / 10));
+}
+
+void PreviewWindow::showScrollBars()
+{
+    verticalScroll_->show();
+    horizontalScroll_->show();
+    verticalScroll_->raise();
+    horizontalScroll_->raise();
+}
+
+void PreviewWindow::showFirstPage(const PageList& pages)
+{
+    pageList_->clear();
+    for (const QString& entry : pages.entries)
+        pageList_->addItem(entry);
+    pageList_->setCurrentIndex(pages.selected);
+    pageShown_ = true;
+    redrawPage();
+}
+
+void PreviewWindow::showIndicator(const FormattingIndicator& indicator)
+{
+    indicator_->setText(indicator.caption);
+    indicator_->setVisible(indicator.visible);
+}
+
+void PreviewWindow::redrawPage()
+{
+    // Until the job has ended there is no page to show.
+    if (!pageShown_)
+        return;
+    pageView_->showPage();
+    setScrollRanges();
+}
+
+void PreviewWindow::setControlBackground(int32_t colour)
+{
+    controlBackground_ = colour;
+    paintBackground(*this, colour);
+    paintBackground(*previewArea_, colour);
+    pageView_->setBackground(colour);
+}
+
+void PreviewWindow::applyPartColours()
+{
+    const auto& colours = context_.files.definitions().partColours;
+    // A colour the file cannot mean (outside 0 to 0xFFFFFF) leaves its part as it is.
+    const auto apply = [&](int code, std::size_t entry) {
+        if (isPlainColour(colours[entry]))
+            paintPart(code, colours[entry]);
+    };
+    apply(100, 0);
+    for (int code = 0; code <= 7; ++code)
+        apply(code, static_cast<std::size_t>(code) + 1);
+    apply(8, 9);
+    for (int code = 9; code <= 14; ++code)
+        apply(code, static_cast<std::size_t>(code) + 6);
+}
+
+void PreviewWindow::paintPart(int code, int32_t colour)
+{
+    if (code >= 0 && code <= 7) {
+        paintBackground(button(code), colour);
+    } else if (code == 8) {
+        paintBackground(*printerFrame_, colour);
+        for (const char* label : kPrinterFrameLabels)
+            paintBackground(*printerFrame_->findChild<QWidget*>(QString::fromLatin1(label)), colour);
+    } else if (code >= 9 && code <= 14) {
+        QComboBox* list = code <= 10 ? zoomList_ : code <= 12 ? moreOptions_ : pageList_;
+        if ((code - 9) % 2 == 0)
+            paintBackground(*list, colour);
+        else
+            paintText(*list, colour);
+    } else if (code == 100) {
+        setControlBackground(colour);
+    }
+}
+
+void PreviewWindow::showColourTargets()
+{
+    const ScreenService& screen = context_.screen;
+    const TwipRect& design = kOverlayPlaces[5].rect;
+    const TwipRect place{(screen.widthTwips() - design.width) / 2, kColourTargetsTop, design.width, design.height};
+    colourTargets_->setGeometry(toPixels(place, screen));
+    colourTargets_->setCurrentIndex(0);
+    colourTargets_->show();
+    colourTargets_->raise();
+}
+
+void PreviewWindow::colourTargetChosen(int index)
+{
+    if (index <= 0 || index >= static_cast<int>(kColourTargets.size())) {
+        colourTargets_->hide();
+        return;
+    }
+    pickPartColour(kColourTargets[static_cast<std::size_t>(index)].code);
+}
+
+void PreviewWindow::pickPartColour(int code)
+{
+    const bool known = (code >= 0 && code <= 14) || code == 100;
+    if (!known)
+        return;
+    const std::optional<int32_t> chosen = context_.colours.pick(lastPicked_);
+    if (!chosen || !isPlainColour(*chosen))
+        return;
+    lastPicked_ = *chosen;
+
+    auto& colours = context_.files.definitions().partColours;
+    const std::size_t entry = code == 100 ? 0 : code <= 7 ? static_cast<std::size_t>(code) + 1
+                                            : code == 8   ? 9
+                                                          : static_cast<std::size_t>(code) + 6;
+    colours[entry] = *chosen;
+    paintPart(code, *chosen);
+    context_.files.writeDefinitions();
+
+    // The first page again, as the "First F5" button shows it.
+    context_.view.currentPage = context_.job.firstPageNumber;
+    redrawPage();
+}
+
+void PreviewWindow::moreOptionChosen(int index)
+{
+    switch (index) {
+    case 1:
+        zoomOptionsFrame_->hide();
+        marginsFrame_->show();
+        marginsFrame_->raise();
+        break;
+    case 2:
+        marginsFrame_->hide();
+        zoomOptionsFrame_->show();
+        zoomOptionsFrame_->raise();
+        break;
+    case 5:
+        showColourTargets();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Pavo::Internal::window

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "PageSource.h"
+#include "WindowContext.h"
+#include "WindowLayout.h"
+
+#include "../viewer/PageAt100.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace Pavo::Internal {
+
+struct FormattingIndicator;
+struct PageList;
+
+namespace window {
+
+class MarginsFrame;
+class PageView;
+class ZoomOptionsFrame;
+
+// The preview window: the control's own surface with every child of its
+// inventory as a widget named as the inventory names it (toolbar buttons
+// "cmd_0" to "cmd_7", the visible page canvas "p1_0"), placed at its twip
+// position at the screen's twips per pixel.
+//
+// The window holds what the user sees; the job's state stays in the
+// control's components, which the context lends it.
+class PreviewWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // The window owns the page source the context names.
+    PreviewWindow(const WindowContext& context, std::unique_ptr<PageSource> pageSource, QWidget* control);
+    ~PreviewWindow() override;
+
+    // The preview area a job start lays out: as wide as the screen, the
+    // screen's height less 1430 twips high. Twips.
+    Viewport previewArea() const;
+
+    // The window's steps of a job start: the toolbar scaled to the screen
+    // (always from its design places, so that a later start does not scale
+    // again), the window sized to the screen, the part colours, every text
+    // but the toolbar captions back at its default, the dialogs centred and
+    // loaded, the scroll bars hidden with their ranges set, "100%" chosen,
+    // and the formatting indicator shown.
+    void startJob();
+
+    // The steps of a job's end: the scroll bars shown; the page list filled
+    // and its first entry chosen, and the current page drawn.
+    void showScrollBars();
+    void showFirstPage(const PageList& pages);
+    void showIndicator(const FormattingIndicator& indicator);
+
+    // Lays the current page out again and draws it; the scroll ranges follow.
+    void redrawPage();
+
+    // The control's background (BackColor), and with it the preview area's
+    // and the page canvas's.
+    void setControlBackground(int32_t colour);
+    int32_t controlBackground() const { return controlBackground_; }
+    // Colours every part from the definitions record's PartColours.
+    void applyPartColours();
+    // The "Change Backcolor" list: shown centred at top 1000 with entry 0 chosen.
+    void showColourTargets();
+    // Picks a colour for the part `code` names (0 to 14, 100) in the
+    // platform's colour picker, applies and stores it; a cancelled picker
+    // or an unknown code changes nothing.
+    void pickPartColour(int code);
+
+    // The toolbar child at `index` of the scaling order, where it stands now.
+    TwipRect toolbarPlace(std::size_t index) const { return toolbarPlaces_[index]; }
+
+    QToolButton& button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+    PageView& pageView() const { return *pageView_; }
+
+signals:
+    // A toolbar button was clicked (0 Close ... 7 Continue Search); the
+    // navigation, search and print run take these.
+    void buttonClicked(int index);
+
+private:
+    void buildToolbar();
+    void buildPreviewArea();
+    void buildOverlays();
+    void buildFrames();
+    void placeToolbar(double r);
+    void restoreTexts();
+    void placeScrollBars();
+    void setScrollRanges();
+    void moreOptionChosen(int index);
+    void colourTargetChosen(int index);
+    void paintPart(int code, int32_t colour);
+
+    std::unique_ptr<PageSource> ownedSource_;
+    WindowContext context_;
+    QWidget* control_;
+
+    QWidget* toolbar_ = nullptr;
+    std::array<QToolButton*, 8> buttons_{};
+    QComboBox* zoomList_ = nullptr;
+    QComboBox* moreOptions_ = nullptr;
+    QComboBox* pageList_ = nullptr;
+    std::array<QWidget*, 13> toolbarChildren_{};
+    std::array<TwipRect, 13> toolbarPlaces_{};
+
+    QWidget* previewArea_ = nullptr;
+    PageView* pageView_ = nullptr;
+    QScrollBar* verticalScroll_ = nullptr;
+    QScrollBar* horizontalScroll_ = nullptr;
+
+    QPushButton* indicator_ = nullptr;
+    QComboBox* colourTargets_ = nullptr;
+    MarginsFrame* marginsFrame_ = nullptr;
+    ZoomOptionsFrame* zoomOptionsFrame_ = nullptr;
+    QWidget* searchFrame_ = nullptr;
+    QWidget* printerFrame_ = nullptr;
+
+    int32_t controlBackground_ = 0xE0E0E0;
+    // The colour picker opens on the colour last chosen in it.
+    int32_t lastPicked_ = 0xFFFFFF;
+    // A page is drawn once the job has ended.
+    bool pageShown_ = false;
+};
+
+} // namespace window
+} // namespace Pavo::Internal

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Pavo::Internal {
+
+class ColourPicker;
+class JobFiles;
+class MessageService;
+class ScreenService;
+struct JobState;
+struct PageGeometry;
+struct ViewState;
+
+namespace window {
+
+class PageSource;
+
+// The control's parts the preview window works on; all borrowed from the
+// control, which outlives its window.
+struct WindowContext {
+    const ScreenService& screen;
+    MessageService& messages;
+    ColourPicker& colours;
+    JobFiles& files;
+    JobState& job;
+    PageGeometry& geometry;
+    ViewState& view;
+    PageSource& page;
+};
+
+} // namespace window
+} // namespace Pavo::Internal

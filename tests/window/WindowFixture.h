@@ -1,0 +1,110 @@
+#pragma once
+
+#include "../support/FixedPrinters.h"
+#include "../support/ScriptedColourPicker.h"
+#include "../support/ScriptedMessages.h"
+
+#include "../../control/shell/ControlServices.h"
+#include "../../control/window/PreviewWindow.h"
+#include "../../control/window/WindowWidgets.h"
+
+#include <PavoPP1LTR/PavoPP1LTR.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Pavo::Internal::test {
+
+// A control with its preview window on the real Qt canvas in a fresh current
+// directory: a screen of the given width at 96 DPI (640 x 480 pixels unless
+// the test says otherwise), no printer, scripted message boxes and colour
+// picker, and a container the test can put in design mode.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    }
+
+    void TearDown() override
+    {
+        control.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    PavoPP1LTR& make(float screenWidthPixels = 640, float screenHeightPixels = 480)
+    {
+        auto services = std::make_unique<ControlServices>();
+        auto scripted = std::make_unique<ScriptedMessages>();
+        messages = scripted.get();
+        services->messages = std::move(scripted);
+        auto picker = std::make_unique<ScriptedColourPicker>();
+        colours = picker.get();
+        services->colours = std::move(picker);
+        auto bag = std::make_unique<InMemoryPropertyBag>();
+        container = bag.get();
+        services->container = std::move(bag);
+        services->screen = std::make_unique<FixedScreen>(screenWidthPixels, screenHeightPixels);
+        services->printers = std::make_unique<FixedPrinters>();
+        control = makeControl(std::move(services));
+        return *control;
+    }
+
+    PavoPP1LTR& started()
+    {
+        make().StartPavoPrintPreview();
+        return *control;
+    }
+
+    // A one-page job, ended: the first page is on show.
+    PavoPP1LTR& finishedJob()
+    {
+        PavoPP1LTR& c = started();
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontSize(24);
+        c.setFontBold(true);
+        c.printText(QStringLiteral("The first page of the job"), Pavo::A2_JumpToNextLine);
+        c.printBox(1000, 2000, 5000, 4000, 0x000000FF, 0, 13, 2, 0, Pavo::A0_AlignNone, QString());
+        c.printLastPage();
+        return c;
+    }
+
+    window::PreviewWindow& window() const { return *control->findChild<window::PreviewWindow*>(); }
+
+    template <class W = QWidget>
+    W* child(const char* name) const
+    {
+        return control->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    QString text(const char* name) const
+    {
+        if (auto* b = child<QAbstractButton>(name))
+            return b->text();
+        return window::caption(*child(name));
+    }
+
+    QByteArray definitionsBytes() const
+    {
+        QFile f(dir.filePath(QStringLiteral("pavo.dfn")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString previousDir;
+    std::unique_ptr<PavoPP1LTR> control;
+    ScriptedMessages* messages = nullptr;
+    ScriptedColourPicker* colours = nullptr;
+    InMemoryPropertyBag* container = nullptr;
+};
+
+} // namespace Pavo::Internal::test

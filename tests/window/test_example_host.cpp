@@ -1,0 +1,81 @@
+// The example host's screenshot of the preview window, run as a person
+// would run it.
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHost = QStringLiteral(PAVO_BINARY_DIR "/examples/example-host");
+
+struct HostRun {
+    bool finished = false;
+    int status = -1;
+    QString output;
+};
+
+HostRun runHost(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(kHost, arguments);
+    HostRun run;
+    run.finished = process.waitForFinished(60000);
+    if (run.finished && process.exitStatus() == QProcess::NormalExit)
+        run.status = process.exitCode();
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    return run;
+}
+
+class ExampleHost : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo(kHost).isExecutable())
+            GTEST_SKIP() << "the example host is not built";
+        ASSERT_TRUE(job.isValid());
+    }
+    QTemporaryDir job;
+};
+
+TEST_P(ExampleHost, WritesTheWholeWindowAtThePixelRatioAsked)
+{
+    const int ratio = GetParam();
+    const QString file = job.filePath(QStringLiteral("window.png"));
+    const HostRun run = runHost({QStringLiteral("--screenshot"), file, QStringLiteral("--pixel-ratio"),
+                                 QString::number(ratio), job.path()});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.status, 0) << run.output.toStdString();
+    const QImage window(file);
+    // The 1024 x 768 screen the host draws on without a display.
+    ASSERT_EQ(window.size(), QSize(1024, 768) * ratio);
+    // The toolbar strip's colour right of the zoom images, the preview colour below it.
+    EXPECT_EQ(window.pixelColor(QPoint(1020, 40) * ratio), QColor(255, 255, 192));
+    // The report's title: dark ink on the first page.
+    int dark = 0;
+    for (int y = 140 * ratio; y < 200 * ratio; ++y)
+        for (int x = 400 * ratio; x < 800 * ratio; ++x)
+            dark += qGray(window.pixel(x, y)) < 80 ? 1 : 0;
+    EXPECT_GT(dark, 500 * ratio * ratio);
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelRatios, ExampleHost, ::testing::Values(1, 2));
+
+TEST(ExampleHostArguments, HelpExplainsAndABadRatioIsRefused)
+{
+    if (!QFileInfo(kHost).isExecutable())
+        GTEST_SKIP() << "the example host is not built";
+    const HostRun help = runHost({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.contains(QStringLiteral("--screenshot FILE")));
+    EXPECT_TRUE(help.output.contains(QStringLiteral("--pixel-ratio")));
+    EXPECT_EQ(runHost({QStringLiteral("--pixel-ratio"), QStringLiteral("3")}).status, 2);
+}
+
+} // namespace
