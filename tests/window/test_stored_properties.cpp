@@ -141,5 +141,19 @@ TEST_F(StoredProperties, AStartClearsAStoredPageNumberSuppression)
     EXPECT_TRUE(items.readAll().contains("-1-"));
 }
 
+TEST_F(StoredProperties, ByNameAFailureIsTheLastErrorAndNothingThrows)
+{
+    PavoPP1LTR& c = make();
+    EXPECT_FALSE(c.property("DontConsiderForCenter").toBool());
+    EXPECT_EQ(c.lastErrorNumber(), 393);
+    EXPECT_TRUE(c.setProperty("BackColor", QVariant::fromValue<int32_t>(0x1000000)));
+    EXPECT_EQ(c.lastErrorNumber(), PavoError::InvalidArgument);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&c, "fxFontsize_Button_Next", Q_ARG(float, 0.0f)));
+    EXPECT_EQ(c.lastErrorNumber(), PavoError::InvalidArgument);
+    ASSERT_TRUE(c.setProperty("Zoom", QVariant::fromValue<int16_t>(3)));
+    EXPECT_EQ(c.lastErrorNumber(), 0);
+    EXPECT_EQ(c.property("Zoom").toInt(), 3);
+}
+
 } // namespace
 } // namespace Pavo::Internal::test
