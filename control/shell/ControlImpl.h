@@ -91,6 +91,8 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::MessageTable messageTable;
     Pavo::Internal::StoredOnly stored;
     void makeWindow(QWidget& control);
+    // The formatting indicator as the page flow last wrote it.
+    void showPageCount();
     // The 30 stored design-time properties in the container's property bag
     // (StoredProperties.cpp): a new instance's values; every load, which
     // also hides the control until a job start shows it; every save.

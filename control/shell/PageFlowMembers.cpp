@@ -18,9 +18,24 @@ namespace {
 
 } // namespace
 
-void PavoPP1LTR::checkMin1() { d->pageFlow.checkMin1(); }
-void PavoPP1LTR::checkMin2() { d->pageFlow.checkMin2(); }
-void PavoPP1LTR::printPage() { d->pageFlow.printPage(); }
+// After a page break the formatting indicator shows the count it wrote.
+void PavoPP1LTR::checkMin1()
+{
+    d->pageFlow.checkMin1();
+    d->showPageCount();
+}
+
+void PavoPP1LTR::checkMin2()
+{
+    d->pageFlow.checkMin2();
+    d->showPageCount();
+}
+
+void PavoPP1LTR::printPage()
+{
+    d->pageFlow.printPage();
+    d->showPageCount();
+}
 void PavoPP1LTR::printLastPage() { d->pageFlow.printLastPage(); }
 
 bool PavoPP1LTR::gtAfterPage() const { return d->job.afterPage; }

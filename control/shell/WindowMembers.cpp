@@ -21,6 +21,11 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
     window = new Pavo::Internal::window::PreviewWindow(context, std::move(source), &control);
 }
 
+void PavoPP1LTR::Impl::showPageCount()
+{
+    window->showIndicator(pageFlowState.indicator);
+}
+
 void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
 {
     view.zoom = 1.0;

@@ -121,6 +121,21 @@ TEST_F(WindowLayout, AWiderScreenScalesTheToolbarOnceHoweverOftenAJobStarts)
     }
 }
 
+TEST_F(WindowLayout, TheFormattingIndicatorCountsThePagesWhileAJobIsRecorded)
+{
+    PavoPP1LTR& c = started();
+    auto* indicator = child<QAbstractButton>("cmdShowDaf");
+    EXPECT_EQ(indicator->text(), QString());
+    c.printText(QStringLiteral("one"), Pavo::A2_JumpToNextLine);
+    c.printPage();
+    c.printText(QStringLiteral("two"), Pavo::A2_JumpToNextLine);
+    c.printPage();
+    EXPECT_EQ(indicator->text(), QStringLiteral("Formating Page 2"));
+    EXPECT_TRUE(indicator->isVisibleTo(control.get()));
+    c.printLastPage();
+    EXPECT_FALSE(indicator->isVisibleTo(control.get()));
+}
+
 TEST_F(WindowLayout, TheEndOfAJobShowsTheScrollBarsThePageListAndTheFirstPage)
 {
     PavoPP1LTR& c = finishedJob();
