@@ -7,6 +7,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <exception>
 
 namespace Pavo::Internal::window {
 
@@ -23,6 +26,7 @@ PageView::PageView(PageSource& source, const ScreenService& screen, MessageServi
 void PageView::showPage()
 {
     laidOut_ = false;
+    paintFailed_ = false;
     source_.layOut();
     laidOut_ = true;
     const QSizeF twips = source_.pageSize();
@@ -41,17 +45,26 @@ void PageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
-    if (!laidOut_) {
+    if (!laidOut_ || paintFailed_) {
         painter.fillRect(event->rect(), background);
         return;
     }
-    guarded(messages_, [&] {
+    try {
         // The ratio of what is painted on: the screen's backing store, or
         // an image when the window is grabbed.
         const double ratio = painter.device()->devicePixelRatioF();
         for (const QRect& area : event->region())
             source_.paint(painter, area, ratio);
-    });
+    } catch (...) {
+        // Told once, after the paint, and not again until the page is laid
+        // out anew: a box shown from inside a paint would paint again.
+        painter.fillRect(event->rect(), background);
+        paintFailed_ = true;
+        std::exception_ptr failure = std::current_exception();
+        QTimer::singleShot(0, this, [this, failure] {
+            guarded(messages_, [&] { std::rethrow_exception(failure); });
+        });
+    }
 }
 
 } // namespace Pavo::Internal::window

@@ -35,6 +35,8 @@ private:
     const ScreenService& screen_;
     MessageService& messages_;
     bool laidOut_ = false;
+    // A paint failed since the last layout: the page shows its background.
+    bool paintFailed_ = false;
 };
 
 } // namespace window

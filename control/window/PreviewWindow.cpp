@@ -344,6 +344,11 @@ void PreviewWindow::startJob()
     indicator_->show();
     indicator_->raise();
     show();
+    // A control in its host's window becomes visible again (loading its
+    // properties hid it); a control that is a window of its own is shown by
+    // its host.
+    if (control_->parentWidget())
+        control_->show();
 }
 
 void PreviewWindow::placeScrollBars()

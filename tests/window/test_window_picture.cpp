@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -61,6 +62,29 @@ TEST_P(WindowPicture, TheFirstPageIsInkedInsideThePageCanvasBelowTheToolbar)
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, WindowPicture, ::testing::Values(1, 2));
+
+using PaintFailure = WindowFixture;
+
+TEST_F(PaintFailure, IsToldOnceAfterThePaintAndThePageShowsItsBackground)
+{
+    PavoPP1LTR& c = started();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString file = dir.filePath(QStringLiteral("mark.png"));
+    ASSERT_TRUE(picture.save(file));
+    c.printPicture(file, Pavo::A0_AlignPicHorizontalNone, Pavo::A0_AlignPicVerticalNone);
+    c.printLastPage();
+    ASSERT_TRUE(messages->shown.empty());
+    // The picture is gone when the page is painted.
+    ASSERT_TRUE(QFile::remove(file));
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage image = drawn(*control, 1);
+        EXPECT_FALSE(image.isNull());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
+}
 
 } // namespace
 } // namespace Pavo::Internal::test
