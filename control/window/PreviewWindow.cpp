@@ -254,7 +254,10 @@ void PreviewWindow::buildFrames()
                              search, printer}) {
         if (frame != printer) {
             frame->setFont(arialBold());
+            // Blue is the caption's alone: the frame's children keep black text.
             paintText(*frame, kFrameCaptionBlue);
+            for (QWidget* inside : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                paintText(*inside, kBlack);
         }
         frame->hide();
     }

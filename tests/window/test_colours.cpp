@@ -36,6 +36,10 @@ TEST_F(Colours, AFreshDefinitionsFilePaintsTheDefaultScheme)
     EXPECT_EQ(child("fraPrinter")->palette().color(QPalette::Window), QColor(123, 174, 47));
     EXPECT_EQ(child("lblToPage")->palette().color(QPalette::Window), QColor(123, 174, 47));
     EXPECT_EQ(child("cboZoom")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    // Dialog captions are blue, what the dialogs hold black.
+    EXPECT_EQ(child("fraMarginsSetup")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(child("cmdOKMarginsSetup")->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    EXPECT_EQ(child("lblLeftMargin")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(Colours, APickedColourChangesOnePartAndIsStored)
