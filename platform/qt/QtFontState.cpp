@@ -4,6 +4,7 @@
 #include "../Surface.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 
 #include <cmath>
@@ -15,6 +16,20 @@ namespace {
 int lineCount(const QString& text)
 {
     return 1 + static_cast<int>(text.count(QLatin1Char('\n')));
+}
+
+// Up to this pixel size the engine measures every font soundly: its
+// fixed-point products of a font-unit value (at most 32767) and the pixel
+// size stay well inside their range.
+constexpr int kSurelySoundPixels = 512;
+
+// A metric of the font at `pixels` agrees with its proportion measured at
+// kSurelySoundPixels. The engine keeps 1/64 of a unit, and the reference's
+// rounding grows with the ratio of the sizes; a broken metric is off by
+// thousands of twips.
+bool agrees(qreal measured, qreal perPixel, int pixels)
+{
+    return std::abs(measured - perPixel * pixels) <= 1.0 + 1e-3 * pixels;
 }
 
 } // namespace
@@ -110,29 +125,86 @@ void QtFontState::rebuild()
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     font_ = font;
+    measuringResolved_ = false;
     metrics_.reset();
+}
+
+void QtFontState::resolveMeasuring() const
+{
+    measuringResolved_ = true;
+    measuringFont_ = font_;
+    measuringScale_ = 1;
+    // Sizes of ordinary text are known sound without asking the engine.
+    constexpr double kTwipsPerPoint = 20;
+    if (size_ * kTwipsPerPoint < kSurelySoundPixels - 1)
+        return;
+    // The engine measures at a whole pixel size; this is the one it uses.
+    const int pixels = QFontInfo(QFont(font_, &twipDevice())).pixelSize();
+    if (pixels <= kSurelySoundPixels)
+        return;
+
+    QFont reference = font_;
+    reference.setPixelSize(kSurelySoundPixels);
+    const QFontMetricsF proportions(reference, &twipDevice());
+    const qreal ascentPerPixel = proportions.ascent() / kSurelySoundPixels;
+    const qreal descentPerPixel = proportions.descent() / kSurelySoundPixels;
+    const qreal leadingPerPixel = proportions.leading() / kSurelySoundPixels;
+
+    for (int candidate = pixels;; candidate = (candidate + 1) / 2) {
+        QFont font = font_;
+        if (candidate != pixels)
+            font.setPixelSize(candidate);
+        const QFontMetricsF metrics(font, &twipDevice());
+        const bool sound = candidate <= kSurelySoundPixels ||
+                           (agrees(metrics.ascent(), ascentPerPixel, candidate) &&
+                            agrees(metrics.descent(), descentPerPixel, candidate) &&
+                            agrees(metrics.leading(), leadingPerPixel, candidate));
+        if (sound) {
+            if (candidate != pixels) {
+                measuringFont_ = font;
+                measuringScale_ = static_cast<qreal>(pixels) / candidate;
+            }
+            return;
+        }
+    }
+}
+
+const QFont& QtFontState::measuringFont() const
+{
+    if (!measuringResolved_)
+        resolveMeasuring();
+    return measuringFont_;
+}
+
+qreal QtFontState::measuringScale() const
+{
+    if (!measuringResolved_)
+        resolveMeasuring();
+    return measuringScale_;
 }
 
 const QFontMetricsF& QtFontState::metrics() const
 {
     if (!metrics_)
-        metrics_.emplace(font_, &twipDevice());
+        metrics_.emplace(measuringFont(), &twipDevice());
     return *metrics_;
 }
 
 float QtFontState::width(const QString& text) const
 {
+    const QFontMetricsF& measure = metrics();
     if (!text.contains(QLatin1Char('\n')))
-        return static_cast<float>(metrics().horizontalAdvance(text));
+        return static_cast<float>(measure.horizontalAdvance(text) * measuringScale_);
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics().horizontalAdvance(line));
-    return static_cast<float>(widest);
+        widest = std::max(widest, measure.horizontalAdvance(line));
+    return static_cast<float>(widest * measuringScale_);
 }
 
 float QtFontState::lineSpacing() const
 {
-    return static_cast<float>(metrics().lineSpacing());
+    const QFontMetricsF& measure = metrics();
+    return static_cast<float>(measure.lineSpacing() * measuringScale_);
 }
 
 float QtFontState::height(const QString& text) const
@@ -142,7 +214,8 @@ float QtFontState::height(const QString& text) const
 
 float QtFontState::ascent() const
 {
-    return static_cast<float>(metrics().ascent());
+    const QFontMetricsF& measure = metrics();
+    return static_cast<float>(measure.ascent() * measuringScale_);
 }
 
 } // namespace Pavo::Internal

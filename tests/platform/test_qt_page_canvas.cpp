@@ -1,10 +1,15 @@
 // The Qt page canvas with real fonts: names served by the font database or
 // the substitution table, refused names, sizes and colours, and metrics that
-// scale with the size.
+// scale with the size up to the largest legal size.
 
 #include "../../platform/qt/QtPageCanvas.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Pavo::Internal {
 namespace {
@@ -72,6 +77,92 @@ TEST(QtPageCanvas, PrintMovesXByTheWidthAndNewLineByOneLine)
     EXPECT_FLOAT_EQ(canvas.currentY(), 500 + canvas.textHeight(QStringLiteral("x")));
     canvas.clear();
     EXPECT_FLOAT_EQ(canvas.currentY(), 0);
+}
+
+// What the font engine itself measures on the twip device, unhinted.
+QFontMetricsF engineMetrics(const QString& family, double points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return QFontMetricsF(font, &QtFontState::twipDevice());
+}
+
+struct FontCase {
+    const char* family;
+    bool bold;
+    bool italic;
+};
+
+constexpr FontCase kLiberationFaces[] = {
+    {"Liberation Sans", false, false}, {"Liberation Sans", true, false}, {"Liberation Serif", false, true},
+    {"Liberation Serif", true, false}, {"Liberation Mono", false, false}, {"Liberation Mono", true, true},
+};
+
+const QString kSample = QStringLiteral("Total 4,711.08");
+
+// From about 905 points on the engine reports an ascent of -16384 twips on
+// the twip device; a line end would move up the page and page flow would
+// never break. Every legal size must measure in proportion to the font.
+TEST(QtPageCanvas, EveryLegalSizeMeasuresInProportionToTheFont)
+{
+    // 800 points is the largest round size the engine measures soundly for
+    // these faces; its pixel size is 16000.
+    constexpr double kReferencePoints = 800;
+    constexpr double kReferencePixels = 16000;
+    constexpr double kSizes[] = {1, 8.25, 10, 25.6, 26, 100, 500, 800, 900, 904, 905, 906, 950,
+                                 1000, 1440, 1637.5, 1805, 1900, 2047.95, 2048};
+    for (const FontCase& face : kLiberationFaces) {
+        const QString family = QString::fromLatin1(face.family);
+        const QFontMetricsF reference = engineMetrics(family, kReferencePoints, face.bold, face.italic);
+        QtPageCanvas canvas;
+        canvas.setFontName(family);
+        canvas.setFontBold(face.bold);
+        canvas.setFontItalic(face.italic);
+        for (const double points : kSizes) {
+            SCOPED_TRACE(testing::Message() << face.family << (face.bold ? " bold" : "")
+                                            << (face.italic ? " italic" : "") << " at " << points << " pt");
+            canvas.setFontSize(static_cast<float>(points));
+            // The engine measures at whole pixels (twips on this device).
+            const double ratio = std::round(points * 20) / kReferencePixels;
+            const float height = canvas.textHeight(kSample);
+            const float width = canvas.textWidth(kSample);
+            EXPECT_GT(height, 0);
+            EXPECT_GT(width, 0);
+            EXPECT_NEAR(height, reference.lineSpacing() * ratio, 1.0);
+            EXPECT_NEAR(width, reference.horizontalAdvance(kSample) * ratio, 1.0);
+
+            canvas.setCurrentX(0);
+            canvas.setCurrentY(1000);
+            canvas.print(kSample);
+            EXPECT_FLOAT_EQ(canvas.currentX(), width);
+            canvas.newLine();
+            EXPECT_FLOAT_EQ(canvas.currentY(), 1000 + height);
+        }
+    }
+}
+
+// Sizes the engine measures soundly are measured exactly as it does, so that
+// no ordinary record moves by a fraction of a twip.
+TEST(QtPageCanvas, SoundSizesMeasureExactlyAsTheEngine)
+{
+    for (const FontCase& face : kLiberationFaces) {
+        const QString family = QString::fromLatin1(face.family);
+        QtPageCanvas canvas;
+        canvas.setFontName(family);
+        canvas.setFontBold(face.bold);
+        canvas.setFontItalic(face.italic);
+        for (const double points : {1.0, 8.25, 10.0, 12.5, 25.55, 26.0, 100.0, 800.0, 900.0}) {
+            SCOPED_TRACE(testing::Message() << face.family << " at " << points << " pt");
+            canvas.setFontSize(static_cast<float>(points));
+            const QFontMetricsF engine = engineMetrics(family, points, face.bold, face.italic);
+            EXPECT_EQ(canvas.textWidth(kSample), static_cast<float>(engine.horizontalAdvance(kSample)));
+            EXPECT_EQ(canvas.textHeight(kSample), static_cast<float>(engine.lineSpacing()));
+        }
+    }
 }
 
 } // namespace
