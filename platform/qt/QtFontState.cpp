@@ -125,23 +125,31 @@ void QtFontState::rebuild()
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     font_ = font;
-    measuringResolved_ = false;
     metrics_.reset();
+    vertical_.reset();
 }
 
-void QtFontState::resolveMeasuring() const
+const QFontMetricsF& QtFontState::metrics() const
 {
-    measuringResolved_ = true;
-    measuringFont_ = font_;
-    measuringScale_ = 1;
+    if (!metrics_)
+        metrics_.emplace(font_, &twipDevice());
+    return *metrics_;
+}
+
+const QtFontState::VerticalMetrics& QtFontState::vertical() const
+{
+    if (vertical_)
+        return *vertical_;
+    const QFontMetricsF& direct = metrics();
+    vertical_ = VerticalMetrics{direct.ascent(), direct.lineSpacing()};
     // Sizes of ordinary text are known sound without asking the engine.
     constexpr double kTwipsPerPoint = 20;
     if (size_ * kTwipsPerPoint < kSurelySoundPixels - 1)
-        return;
+        return *vertical_;
     // The engine measures at a whole pixel size; this is the one it uses.
     const int pixels = QFontInfo(QFont(font_, &twipDevice())).pixelSize();
     if (pixels <= kSurelySoundPixels)
-        return;
+        return *vertical_;
 
     QFont reference = font_;
     reference.setPixelSize(kSurelySoundPixels);
@@ -149,62 +157,38 @@ void QtFontState::resolveMeasuring() const
     const qreal ascentPerPixel = proportions.ascent() / kSurelySoundPixels;
     const qreal descentPerPixel = proportions.descent() / kSurelySoundPixels;
     const qreal leadingPerPixel = proportions.leading() / kSurelySoundPixels;
-
-    for (int candidate = pixels;; candidate = (candidate + 1) / 2) {
+    const auto sound = [&](const QFontMetricsF& m, int at) {
+        return at <= kSurelySoundPixels ||
+               (agrees(m.ascent(), ascentPerPixel, at) && agrees(m.descent(), descentPerPixel, at) &&
+                agrees(m.leading(), leadingPerPixel, at));
+    };
+    if (sound(direct, pixels))
+        return *vertical_;
+    for (int smaller = (pixels + 1) / 2;; smaller = (smaller + 1) / 2) {
         QFont font = font_;
-        if (candidate != pixels)
-            font.setPixelSize(candidate);
-        const QFontMetricsF metrics(font, &twipDevice());
-        const bool sound = candidate <= kSurelySoundPixels ||
-                           (agrees(metrics.ascent(), ascentPerPixel, candidate) &&
-                            agrees(metrics.descent(), descentPerPixel, candidate) &&
-                            agrees(metrics.leading(), leadingPerPixel, candidate));
-        if (sound) {
-            if (candidate != pixels) {
-                measuringFont_ = font;
-                measuringScale_ = static_cast<qreal>(pixels) / candidate;
-            }
-            return;
+        font.setPixelSize(smaller);
+        const QFontMetricsF measured(font, &twipDevice());
+        if (sound(measured, smaller)) {
+            const qreal scale = static_cast<qreal>(pixels) / smaller;
+            vertical_ = VerticalMetrics{measured.ascent() * scale, measured.lineSpacing() * scale};
+            return *vertical_;
         }
     }
 }
 
-const QFont& QtFontState::measuringFont() const
-{
-    if (!measuringResolved_)
-        resolveMeasuring();
-    return measuringFont_;
-}
-
-qreal QtFontState::measuringScale() const
-{
-    if (!measuringResolved_)
-        resolveMeasuring();
-    return measuringScale_;
-}
-
-const QFontMetricsF& QtFontState::metrics() const
-{
-    if (!metrics_)
-        metrics_.emplace(measuringFont(), &twipDevice());
-    return *metrics_;
-}
-
 float QtFontState::width(const QString& text) const
 {
-    const QFontMetricsF& measure = metrics();
     if (!text.contains(QLatin1Char('\n')))
-        return static_cast<float>(measure.horizontalAdvance(text) * measuringScale_);
+        return static_cast<float>(metrics().horizontalAdvance(text));
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, measure.horizontalAdvance(line));
-    return static_cast<float>(widest * measuringScale_);
+        widest = std::max(widest, metrics().horizontalAdvance(line));
+    return static_cast<float>(widest);
 }
 
 float QtFontState::lineSpacing() const
 {
-    const QFontMetricsF& measure = metrics();
-    return static_cast<float>(measure.lineSpacing() * measuringScale_);
+    return static_cast<float>(vertical().lineSpacing);
 }
 
 float QtFontState::height(const QString& text) const
@@ -214,8 +198,7 @@ float QtFontState::height(const QString& text) const
 
 float QtFontState::ascent() const
 {
-    const QFontMetricsF& measure = metrics();
-    return static_cast<float>(measure.ascent() * measuringScale_);
+    return static_cast<float>(vertical().ascent);
 }
 
 } // namespace Pavo::Internal

@@ -14,11 +14,12 @@ namespace Pavo::Internal {
 //
 // Qt's font engine gives wrong vertical metrics for very large pixel sizes
 // (on the 1440-DPI device an ascent of -16384 from about 905 points on, so
-// that a line would move up the page). Such a font is measured at the
-// largest smaller pixel size whose metrics agree with the font's own
-// proportions, and every measurement is scaled up by the ratio of the two
-// sizes: within a small fraction of a twip per glyph of the proportional
-// value. Every size the engine measures soundly is measured as it is.
+// that a line end would move up the page); its widths stay sound. The ascent
+// and line spacing of such a font are measured at the largest smaller pixel
+// size whose metrics agree with the font's own proportions and scaled up by
+// the ratio of the two sizes, which keeps them within a small fraction of a
+// twip of the proportional value. Every size the engine measures soundly is
+// measured as it is, and widths always are.
 class QtFontState {
 public:
     QtFontState();
@@ -46,15 +47,6 @@ public:
     // The font at its point size, for a painter on any device.
     const QFont& font() const { return font_; }
 
-    // The font every measurement is made with on the twip device, and the
-    // factor that turns its twips into the twips of font(): the font itself
-    // and 1, except for the very large sizes above. A surface that lays out
-    // or draws text itself does so with measuringFont() on the twip device
-    // under a further painter scale of measuringScale(), and multiplies
-    // what its layout measures by measuringScale().
-    const QFont& measuringFont() const;
-    qreal measuringScale() const;
-
     float width(const QString& text) const;
     float lineSpacing() const;
     // One line spacing per line of the text ("\n" or "\r\n" separated).
@@ -71,9 +63,13 @@ public:
 
 private:
     void rebuild();
-    // Chooses the measuring font for the current font, once after a change.
-    void resolveMeasuring() const;
+    struct VerticalMetrics {
+        qreal ascent = 0;
+        qreal lineSpacing = 0;
+    };
     const QFontMetricsF& metrics() const;
+    // Measured once after a change of the font.
+    const VerticalMetrics& vertical() const;
 
     QString name_;
     QString family_;
@@ -86,10 +82,8 @@ private:
     // unless told otherwise: nothing sets it off during recording.
     bool transparent_ = true;
     QFont font_;
-    mutable bool measuringResolved_ = false;
-    mutable QFont measuringFont_;
-    mutable qreal measuringScale_ = 1;
     mutable std::optional<QFontMetricsF> metrics_;
+    mutable std::optional<VerticalMetrics> vertical_;
 };
 
 } // namespace Pavo::Internal

@@ -2,6 +2,7 @@
 // the substitution table, refused names, sizes and colours, and metrics that
 // scale with the size up to the largest legal size.
 
+#include "../../platform/qt/QtImageSurface.h"
 #include "../../platform/qt/QtPageCanvas.h"
 
 #include <QFontMetricsF>
@@ -105,8 +106,9 @@ constexpr FontCase kLiberationFaces[] = {
 const QString kSample = QStringLiteral("Total 4,711.08");
 
 // From about 905 points on the engine reports an ascent of -16384 twips on
-// the twip device; a line end would move up the page and page flow would
-// never break. Every legal size must measure in proportion to the font.
+// the twip device; a line end would move up the page, page flow would never
+// break, and the preview would put the baseline above the text's cell.
+// Every legal size must measure in proportion to the font.
 TEST(QtPageCanvas, EveryLegalSizeMeasuresInProportionToTheFont)
 {
     // 800 points is the largest round size the engine measures soundly for
@@ -122,10 +124,15 @@ TEST(QtPageCanvas, EveryLegalSizeMeasuresInProportionToTheFont)
         canvas.setFontName(family);
         canvas.setFontBold(face.bold);
         canvas.setFontItalic(face.italic);
+        QtFontState font;
+        font.setName(family);
+        font.setBold(face.bold);
+        font.setItalic(face.italic);
         for (const double points : kSizes) {
             SCOPED_TRACE(testing::Message() << face.family << (face.bold ? " bold" : "")
                                             << (face.italic ? " italic" : "") << " at " << points << " pt");
             canvas.setFontSize(static_cast<float>(points));
+            font.setSize(static_cast<float>(points));
             // The engine measures at whole pixels (twips on this device).
             const double ratio = std::round(points * 20) / kReferencePixels;
             const float height = canvas.textHeight(kSample);
@@ -134,6 +141,8 @@ TEST(QtPageCanvas, EveryLegalSizeMeasuresInProportionToTheFont)
             EXPECT_GT(width, 0);
             EXPECT_NEAR(height, reference.lineSpacing() * ratio, 1.0);
             EXPECT_NEAR(width, reference.horizontalAdvance(kSample) * ratio, 1.0);
+            EXPECT_NEAR(font.ascent(), reference.ascent() * ratio, 1.0);
+            EXPECT_FLOAT_EQ(font.height(kSample), height);
 
             canvas.setCurrentX(0);
             canvas.setCurrentY(1000);
@@ -146,7 +155,8 @@ TEST(QtPageCanvas, EveryLegalSizeMeasuresInProportionToTheFont)
 }
 
 // Sizes the engine measures soundly are measured exactly as it does, so that
-// no ordinary record moves by a fraction of a twip.
+// no ordinary record moves by a fraction of a twip; widths are the engine's
+// at every size.
 TEST(QtPageCanvas, SoundSizesMeasureExactlyAsTheEngine)
 {
     for (const FontCase& face : kLiberationFaces) {
@@ -155,13 +165,56 @@ TEST(QtPageCanvas, SoundSizesMeasureExactlyAsTheEngine)
         canvas.setFontName(family);
         canvas.setFontBold(face.bold);
         canvas.setFontItalic(face.italic);
-        for (const double points : {1.0, 8.25, 10.0, 12.5, 25.55, 26.0, 100.0, 800.0, 900.0}) {
+        for (const double points : {1.0, 8.25, 10.0, 12.5, 25.55, 26.0, 100.0, 800.0, 900.0, 1500.0, 2048.0}) {
             SCOPED_TRACE(testing::Message() << face.family << " at " << points << " pt");
             canvas.setFontSize(static_cast<float>(points));
             const QFontMetricsF engine = engineMetrics(family, points, face.bold, face.italic);
             EXPECT_EQ(canvas.textWidth(kSample), static_cast<float>(engine.horizontalAdvance(kSample)));
-            EXPECT_EQ(canvas.textHeight(kSample), static_cast<float>(engine.lineSpacing()));
+            if (points <= 900) {
+                EXPECT_EQ(canvas.textHeight(kSample), static_cast<float>(engine.lineSpacing()));
+            }
         }
+    }
+}
+
+// The preview page takes its baseline from the same font state: text of the
+// largest sizes (as a 950-point text shows at 190 % and 200 %) is drawn
+// inside its cell, not above the page.
+TEST(QtPageCanvas, LargeTextIsDrawnInsideItsCellOnThePreviewPage)
+{
+    constexpr float kTwipsPerPixel = 15;
+    constexpr float kTop = 3000;
+    for (const float points : {500.0f, 950.0f, 1805.0f, 2048.0f}) {
+        SCOPED_TRACE(testing::Message() << points << " pt");
+        QtImageSurface page(kTwipsPerPixel, 1.0);
+        page.setSize(60000, 60000);
+        page.clear();
+        page.setFontName(QStringLiteral("Liberation Sans"));
+        page.setFontSize(points);
+        page.setCurrentY(kTop);
+        page.print(QStringLiteral("H"));
+        const float cellBottom = kTop + page.textHeight(QStringLiteral("H"));
+
+        const QImage& image = page.image();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(row[x]) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, 0) << "nothing drawn";
+        EXPECT_GE(top, kTop / kTwipsPerPixel);
+        EXPECT_LE(bottom, cellBottom / kTwipsPerPixel);
+        // A capital stands on the baseline, one ascent below the cell's top.
+        QtFontState font;
+        font.setName(QStringLiteral("Liberation Sans"));
+        font.setSize(points);
+        EXPECT_NEAR(bottom + 1, (kTop + font.ascent()) / kTwipsPerPixel, 2);
     }
 }
 
