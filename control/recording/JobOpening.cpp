@@ -56,6 +56,7 @@ void startRecording(const RecordingParts& parts, const PrinterService& printers,
     parts.canvas.setSize(page.canvasWidth, page.canvasHeight);
     parts.canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
     parts.canvas.clear();
+    parts.canvas.forgetMeasuredTexts();
     parts.canvas.setCurrentY(parts.geometry.pageTopY);
 }
 

@@ -1,16 +1,26 @@
 // The Qt page canvas with real fonts: names served by the font database or
-// the substitution table, refused names, sizes and colours, and metrics that
-// scale with the size up to the largest legal size.
+// the substitution table, refused names, sizes and colours, metrics that
+// scale with the size up to the largest legal size, and the width cache that
+// gives the engine's widths bit for bit within its bound.
 
+#include "../../control/shell/ControlServices.h"
 #include "../../platform/qt/QtImageSurface.h"
 #include "../../platform/qt/QtPageCanvas.h"
+#include "../support/FixedPrinters.h"
+#include "../support/ScriptedMessages.h"
 
+#include <PavoPP1LTR/PavoPP1LTR.h>
+
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Pavo::Internal {
 namespace {
@@ -216,6 +226,160 @@ TEST(QtPageCanvas, LargeTextIsDrawnInsideItsCellOnThePreviewPage)
         font.setSize(points);
         EXPECT_NEAR(bottom + 1, (kTop + font.ascent()) / kTwipsPerPixel, 2);
     }
+}
+
+struct CachedFontCase {
+    const char* name;
+    float points;
+    bool bold;
+    bool italic;
+    bool underline;
+    bool strikethru;
+};
+
+constexpr CachedFontCase kCachedFonts[] = {
+    {"Liberation Sans", 10, false, false, false, false}, {"Arial", 10, true, false, false, false},
+    {"Liberation Sans", 10, false, true, false, false},  {"Liberation Serif", 8.25f, false, true, false, false},
+    {"Liberation Mono", 12.5f, false, false, true, false}, {"Courier New", 10, false, false, false, true},
+    {"Liberation Sans", 950, true, false, false, false}, {"Liberation Serif", 10, false, false, false, false},
+    {"Times New Roman", 10, true, false, false, false},
+};
+
+void applyTo(QtPageCanvas& canvas, const CachedFontCase& f)
+{
+    canvas.setFontName(QString::fromLatin1(f.name));
+    canvas.setFontSize(f.points);
+    canvas.setFontBold(f.bold);
+    canvas.setFontItalic(f.italic);
+    canvas.setFontUnderline(f.underline);
+    canvas.setFontStrikethru(f.strikethru);
+}
+
+// Measured by a font state of its own, with no cache anywhere.
+float uncachedWidth(const CachedFontCase& f, const QString& text)
+{
+    QtFontState font;
+    font.setName(QString::fromLatin1(f.name));
+    font.setSize(f.points);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setStrikethru(f.strikethru);
+    return font.width(text);
+}
+
+std::uint32_t bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+// The cache must never change a measurement: the same text in another font
+// (or the same font under another name), a blank, an empty text, several
+// lines, ligatures and characters outside Latin-1 all measure as the engine
+// measures them, however often and in whatever order they come.
+TEST(QtPageCanvas, CachedWidthsAreTheEnginesBitForBit)
+{
+    const QString texts[] = {
+        QStringLiteral("Total"),      QStringLiteral(" Total "),   QStringLiteral("4,711.08"),
+        QString(),                    QStringLiteral(""),          QStringLiteral("----------"),
+        QStringLiteral("a\nbb\nccc"), QStringLiteral("Gr\u00FC\u00DFe \u20AC"), QStringLiteral("\uFB01nal office"),
+        QStringLiteral("iiiiiiiiii"), QStringLiteral("WWWWWWWWWW"), QString(64, QLatin1Char('m')),
+        QString(65, QLatin1Char('m')),
+    };
+    QtPageCanvas canvas;
+    for (int round = 0; round < 3; ++round) {
+        for (const CachedFontCase& f : kCachedFonts) {
+            applyTo(canvas, f);
+            for (const QString& text : texts) {
+                SCOPED_TRACE(testing::Message() << "round " << round << ", " << f.name << " " << f.points
+                                                << " pt, \"" << text.toStdString() << '"');
+                const float expected = uncachedWidth(f, text);
+                EXPECT_EQ(bits(canvas.textWidth(text)), bits(expected));
+                canvas.setCurrentX(0);
+                canvas.print(text);
+                EXPECT_EQ(bits(canvas.currentX()), bits(expected));
+            }
+        }
+    }
+    // The later rounds were answered from the cache.
+    EXPECT_GT(canvas.measuredTexts(), 0);
+}
+
+TEST(QtTextWidthCache, KeepsRepeatedShortTextsWithinItsBound)
+{
+    QtFontState font;
+    font.setName(QStringLiteral("Liberation Sans"));
+    font.setSize(10);
+    QtTextWidthCache cache;
+
+    // A text measured once is not kept; the second time it is.
+    cache.width(font, QStringLiteral("Balance"));
+    cache.width(font, QStringLiteral("Debit"));
+    EXPECT_EQ(cache.size(), 0);
+    cache.width(font, QStringLiteral("Balance"));
+    EXPECT_EQ(cache.size(), 1);
+    // Longer texts are never kept.
+    const QString longText(QtTextWidthCache::kMaxTextLength + 1, QLatin1Char('x'));
+    for (int i = 0; i < 3; ++i)
+        cache.width(font, longText);
+    EXPECT_EQ(cache.size(), 1);
+
+    // Three times as many texts as it may hold, each measured twice with
+    // another text between: it fills up to its bound, never beyond, and
+    // still gives the engine's widths.
+    const qsizetype count = 3 * QtTextWidthCache::kMaxEntries / 2;
+    qsizetype largest = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString texts[] = {QStringLiteral("Account %1").arg(i), QStringLiteral("%1.00").arg(i)};
+        for (const QString& text : {texts[0], texts[1], texts[0], texts[1]}) {
+            const float width = cache.width(font, text);
+            if (i % 997 == 0) {
+                EXPECT_EQ(bits(width), bits(font.width(text))) << text.toStdString();
+            }
+            largest = std::max(largest, cache.size());
+            ASSERT_LE(cache.size(), QtTextWidthCache::kMaxEntries);
+        }
+    }
+    EXPECT_EQ(largest, QtTextWidthCache::kMaxEntries);
+
+    // Cleared, it forgets the widths and the texts it has seen once.
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0);
+    cache.width(font, QStringLiteral("Balance"));
+    EXPECT_EQ(cache.size(), 0);
+}
+
+// Each job starts with an empty cache.
+TEST(QtPageCanvas, TheJobStartForgetsTheWidthsOfTheLastJob)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+        auto services = std::make_unique<ControlServices>();
+        services->messages = std::make_unique<test::ScriptedMessages>();
+        services->container = std::make_unique<InMemoryPropertyBag>();
+        services->screen = std::make_unique<FixedScreen>(640, 480);
+        services->printers = std::make_unique<test::FixedPrinters>();
+        QtPageCanvas* canvas = nullptr;
+        services->makePageCanvas = [&canvas] {
+            auto made = std::make_unique<QtPageCanvas>();
+            canvas = made.get();
+            return made;
+        };
+        PavoPP1LTR control(std::move(services));
+        ASSERT_NE(canvas, nullptr);
+        control.StartPavoPrintPreview();
+        for (int i = 0; i < 2; ++i) {
+            control.printText(QStringLiteral("Subtotal"), Pavo::A2_JumpToNextLine);
+            control.printText(QStringLiteral("4,711.08"), Pavo::A2_JumpToNextLine);
+        }
+        EXPECT_GT(canvas->measuredTexts(), 0);
+        control.StartPavoPrintPreview();
+        EXPECT_EQ(canvas->measuredTexts(), 0);
+    }
+    QDir::setCurrent(previous);
 }
 
 } // namespace
