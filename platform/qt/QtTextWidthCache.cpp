@@ -57,8 +57,8 @@ float QtTextWidthCache::width(const QtFontState& font, const QString& text)
     lastWidth_ = measured;
     // The font's place seeds the hash, so that one text in two fonts is two
     // sightings.
-    const std::size_t hash = qHash(text, lastFont_);
-    std::size_t& sighting = sightings_[hash % kSightingSlots];
+    const auto hash = static_cast<std::uint32_t>(qHash(text, lastFont_));
+    std::uint32_t& sighting = sightings_[hash % kSightingSlots];
     if (sighting != hash) {
         sighting = hash;
         return measured;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Pavo::Internal {
@@ -33,7 +34,9 @@ public:
     static constexpr qsizetype kMaxEntries = 8192;
     static constexpr qsizetype kMaxTextLength = 64;
     static constexpr std::size_t kMaxFonts = 64;
-    static constexpr std::size_t kSightingSlots = 16384;
+    // First sightings remembered; a text that comes back within a page of
+    // items is nearly always still there.
+    static constexpr std::size_t kSightingSlots = 4096;
 
     // Width of the text in the font's current state, twips.
     float width(const QtFontState& font, const QString& text);
@@ -63,7 +66,7 @@ private:
     std::size_t lastMeasuredFont_ = 0;
     float lastWidth_ = 0;
     qsizetype entries_ = 0;
-    std::array<std::size_t, kSightingSlots> sightings_{};
+    std::array<std::uint32_t, kSightingSlots> sightings_{};
 };
 
 } // namespace Pavo::Internal

@@ -194,7 +194,7 @@ TEST(QtPageCanvas, LargeTextIsDrawnInsideItsCellOnThePreviewPage)
 {
     constexpr float kTwipsPerPixel = 15;
     constexpr float kTop = 3000;
-    for (const float points : {500.0f, 950.0f, 1805.0f, 2048.0f}) {
+    for (const float points : {500.0f, 950.0f, 1805.0f, 1900.0f, 2048.0f}) {
         SCOPED_TRACE(testing::Message() << points << " pt");
         QtImageSurface page(kTwipsPerPixel, 1.0);
         page.setSize(60000, 60000);
