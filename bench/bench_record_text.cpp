@@ -27,8 +27,8 @@
 // that printPage records is measured and written by the floor too.
 //
 // Counters: record_ms and floor_ms are the fastest job of each in the run,
-// ratio is record_ms / floor_ms, hits is the share of the floor's texts
-// that an earlier item of the job already had. Opening the job (and the
+// ratio is record_ms / floor_ms, hits is the share of the host's texts that
+// an earlier item of the job had in the same font. Opening the job (and the
 // floor's file) is not timed. On a shared machine run with
 //   --benchmark_repetitions=5
 // and read the ratio of the repetitions (the fastest jobs of each are paired

@@ -25,10 +25,12 @@ class QtFontState;
 // The first sightings are remembered as hashes in a fixed table, where a
 // later text may take a slot; a mistaken second sighting only keeps a true
 // width. The last text measured is kept as well, because an aligned item
-// measures its text and then prints it. The cache holds at most kMaxEntries widths over all fonts and only
-// texts of at most kMaxTextLength UTF-16 units (longer ones are measured
-// every time), so that it never holds more than about two megabytes; when
-// it is full it starts again empty.
+// measures its text and then prints it.
+//
+// The cache holds at most kMaxEntries widths over all fonts and only texts
+// of at most kMaxTextLength UTF-16 units (longer ones are measured every
+// time), so that it never holds more than about two megabytes; when it is
+// full it starts again empty.
 class QtTextWidthCache {
 public:
     static constexpr qsizetype kMaxEntries = 8192;
