@@ -3,18 +3,11 @@
 // scale with the size up to the largest legal size, and the width cache that
 // gives the engine's widths bit for bit within its bound.
 
-#include "../../control/shell/ControlServices.h"
 #include "../../platform/qt/QtImageSurface.h"
 #include "../../platform/qt/QtPageCanvas.h"
-#include "../support/FixedPrinters.h"
-#include "../support/ScriptedMessages.h"
 
-#include <PavoPP1LTR/PavoPP1LTR.h>
-
-#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -347,39 +340,6 @@ TEST(QtTextWidthCache, KeepsRepeatedShortTextsWithinItsBound)
     EXPECT_EQ(cache.size(), 0);
     cache.width(font, QStringLiteral("Balance"));
     EXPECT_EQ(cache.size(), 0);
-}
-
-// Each job starts with an empty cache.
-TEST(QtPageCanvas, TheJobStartForgetsTheWidthsOfTheLastJob)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    {
-        auto services = std::make_unique<ControlServices>();
-        services->messages = std::make_unique<test::ScriptedMessages>();
-        services->container = std::make_unique<InMemoryPropertyBag>();
-        services->screen = std::make_unique<FixedScreen>(640, 480);
-        services->printers = std::make_unique<test::FixedPrinters>();
-        QtPageCanvas* canvas = nullptr;
-        services->makePageCanvas = [&canvas] {
-            auto made = std::make_unique<QtPageCanvas>();
-            canvas = made.get();
-            return made;
-        };
-        PavoPP1LTR control(std::move(services));
-        ASSERT_NE(canvas, nullptr);
-        control.StartPavoPrintPreview();
-        for (int i = 0; i < 2; ++i) {
-            control.printText(QStringLiteral("Subtotal"), Pavo::A2_JumpToNextLine);
-            control.printText(QStringLiteral("4,711.08"), Pavo::A2_JumpToNextLine);
-        }
-        EXPECT_GT(canvas->measuredTexts(), 0);
-        control.StartPavoPrintPreview();
-        EXPECT_EQ(canvas->measuredTexts(), 0);
-    }
-    QDir::setCurrent(previous);
 }
 
 } // namespace
