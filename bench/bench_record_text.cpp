@@ -68,11 +68,11 @@ constexpr int kRecordsPerJob = Pavo::Internal::kMaxRecords;
 const QString kFontName = QStringLiteral("Arial");
 
 // The fonts a trial balance uses, by index.
-struct FontSpec {
+struct FontChoice {
     float points;
     bool bold;
 };
-constexpr std::array<FontSpec, 5> kFonts = {{
+constexpr std::array<FontChoice, 5> kFonts = {{
     {14, true},  // title
     {9, false},  // date
     {10, true},  // captions and totals
@@ -276,9 +276,9 @@ std::vector<QFontMetricsF> floorMetrics()
     Pavo::Internal::QtFontState state;
     state.setName(kFontName);
     std::vector<QFontMetricsF> metrics;
-    for (const FontSpec& spec : kFonts) {
-        state.setSize(spec.points);
-        state.setBold(spec.bold);
+    for (const FontChoice& choice : kFonts) {
+        state.setSize(choice.points);
+        state.setBold(choice.bold);
         metrics.emplace_back(state.font(), &Pavo::Internal::QtFontState::twipDevice());
     }
     return metrics;
