@@ -1,13 +1,38 @@
-// Recording a job of text items, against its floor.
+// Recording a job of text items through printText, against its floor.
 //
-// RecordTextJob: one whole job of 32767 text items (the most a job holds, no
-// page breaks) through the control's printText on the real page canvas,
-// alternating between staying on the line and ending it. Opening the job is
-// not timed.
+// Two jobs of 32767 records each (the most a job holds), recorded on the
+// real page canvas with its real fonts:
 //
-// MeasureAndWriteFloor: the least any recorder must do for the same items:
-// measure each text with the same font engine and write one 263-byte record
-// to a file opened as the job item file is (unbuffered, seek + write).
+// TrialBalance: a trial balance as a host prints one. Every item is a short
+// text (about 10 characters) that the host places itself, setting CurrentX
+// and CurrentY before it. Each page has a bold title, the date, bold column
+// captions with a rule under each, 48 account lines (number, name, debit,
+// credit) and a bold subtotal line between rules; then printPage, which
+// records the page number. The fonts change between the title, the captions,
+// the lines and the totals. A real report repeats much: captions, rules,
+// account names and zero amounts come back on every page, the account
+// numbers and most amounts do not.
+//
+// UniqueTexts: the same pages, items, positions, fonts and page breaks, but
+// every text is one no other item has, so that nothing measured can be used
+// again.
+//
+// Each iteration records the job through the control and then runs its
+// floor, or the other way round on every other iteration, so that both meet
+// the same load; the reported time is the control's. The floor is the least
+// any recorder must do for the same records: measure each text once with
+// QFontMetricsF of the same font on a 1440-DPI device, unhinted (one
+// QFontMetricsF per font, made before the clock runs), and write each
+// 263-byte record with one pwrite at its place in the file. The page number
+// that printPage records is measured and written by the floor too.
+//
+// Counters: record_ms and floor_ms are the fastest job of each in the run,
+// ratio is record_ms / floor_ms, hits is the share of the host's texts that
+// an earlier item of the job had in the same font. Opening the job (and the
+// floor's file) is not timed. On a shared machine run with
+//   --benchmark_repetitions=5
+// and read the ratio of the repetitions (the fastest jobs of each are paired
+// within one repetition).
 
 #include "../control/recording/PrintItemRecord.h"
 #include "../platform/qt/QtFontState.h"
@@ -17,30 +42,171 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
 
-constexpr int kItemsPerJob = Pavo::Internal::kMaxRecords;
-const QString kFontName = QStringLiteral("Arial");
-constexpr float kFontPoints = 10;
+using Pavo::Internal::PrintItemRecord;
 
-// Texts of the length and mix a financial report prints.
-std::vector<QString> reportTexts()
-{
-    std::vector<QString> texts;
-    for (int i = 0; i < 64; ++i) {
-        texts.push_back(i % 2 == 0 ? QStringLiteral("Account %1 Receivables and accrued income").arg(4000 + i * 7)
-                                   : QStringLiteral("%1.%2").arg(1000 + i * 313).arg(i % 100, 2, 10, QLatin1Char('0')));
+constexpr int kRecordsPerJob = Pavo::Internal::kMaxRecords;
+const QString kFontName = QStringLiteral("Arial");
+
+// The fonts a trial balance uses, by index.
+struct FontChoice {
+    float points;
+    bool bold;
+};
+constexpr std::array<FontChoice, 5> kFonts = {{
+    {14, true},  // title
+    {9, false},  // date
+    {10, true},  // captions and totals
+    {10, false}, // account lines and rules
+    {14, true},  // the page number printPage records
+}};
+constexpr int kTitleFont = 0;
+constexpr int kDateFont = 1;
+constexpr int kCaptionFont = 2;
+constexpr int kLineFont = 3;
+constexpr int kPageNumberFont = 4;
+
+// One host step: a text at a place in a font, or a page break.
+struct Step {
+    bool pageBreak = false;
+    int font = kLineFont;
+    float x = 0;
+    float y = 0;
+    QString text;
+};
+
+constexpr float kTopY = 1440;
+constexpr float kLineHeight = 240;
+constexpr int kLinesPerPage = 48;
+constexpr std::array<float, 4> kColumnX = {1000, 2600, 6200, 8400};
+
+// The texts the steps take, by what they are. A repeating report asks for
+// the same caption, rule, name or zero again; a unique one never does.
+class TextSource {
+public:
+    explicit TextSource(bool unique) : unique_(unique) {}
+
+    QString fixed(const QString& text) { return unique_ ? next() : text; }
+    QString account(int number)
+    {
+        return unique_ ? next()
+                       : QStringLiteral("%1-%2").arg(1000 + number / 100).arg(number % 100, 4, 10, QLatin1Char('0'));
     }
-    return texts;
+    QString name(int number)
+    {
+        static const std::array<const char*, 24> kNames = {
+            "Cash", "Petty cash", "Bank EUR", "Bank USD", "Receivable", "Doubtful", "Inventory", "Prepaid",
+            "Equipment", "Vehicles", "Buildings", "Land", "Payables", "Accrued", "VAT payable", "Wages",
+            "Loans", "Equity", "Retained", "Sales", "Discounts", "Purchases", "Rent", "Insurance"};
+        return unique_ ? next() : QString::fromLatin1(kNames[static_cast<std::size_t>(number) % kNames.size()]);
+    }
+    // Amounts in a ledger's spread; a line has either a debit or a credit,
+    // the other column shows a zero.
+    QString amount()
+    {
+        if (unique_)
+            return next();
+        const long cents = std::uniform_int_distribution<long>(1, 99999999)(random_);
+        return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    }
+
+private:
+    // Ten characters no other item has.
+    QString next() { return QStringLiteral("U%1").arg(serial_++, 9, 36, QLatin1Char('0')); }
+
+    bool unique_;
+    long serial_ = 0;
+    std::mt19937 random_{4711};
+};
+
+// A whole job of kRecordsPerJob records: the host's texts and the page
+// numbers their page breaks record.
+std::vector<Step> trialBalance(bool unique)
+{
+    TextSource texts(unique);
+    std::vector<Step> steps;
+    int records = 0;
+    int account = 0;
+    const auto add = [&](int font, float x, float y, const QString& text) {
+        if (records < kRecordsPerJob) {
+            steps.push_back({false, font, x, y, text});
+            ++records;
+        }
+    };
+    while (records < kRecordsPerJob) {
+        float y = kTopY;
+        add(kTitleFont, 4200, y, texts.fixed(QStringLiteral("Trial balance")));
+        add(kDateFont, 8400, y, texts.fixed(QStringLiteral("31.12.2026")));
+        y += 2 * kLineHeight;
+        const std::array<QString, 4> captions = {QStringLiteral("Account"), QStringLiteral("Name"),
+                                                 QStringLiteral("Debit"), QStringLiteral("Credit")};
+        for (std::size_t c = 0; c < captions.size(); ++c)
+            add(kCaptionFont, kColumnX[c], y, texts.fixed(captions[c]));
+        y += kLineHeight;
+        for (const float x : kColumnX)
+            add(kLineFont, x, y, texts.fixed(QStringLiteral("----------")));
+        y += kLineHeight;
+        for (int line = 0; line < kLinesPerPage; ++line, ++account, y += kLineHeight) {
+            add(kLineFont, kColumnX[0], y, texts.account(account));
+            add(kLineFont, kColumnX[1], y, texts.name(account));
+            const bool debit = account % 3 != 0;
+            add(kLineFont, kColumnX[2], y, debit ? texts.amount() : texts.fixed(QStringLiteral("0.00")));
+            add(kLineFont, kColumnX[3], y, debit ? texts.fixed(QStringLiteral("0.00")) : texts.amount());
+        }
+        add(kLineFont, kColumnX[2], y, texts.fixed(QStringLiteral("----------")));
+        add(kLineFont, kColumnX[3], y, texts.fixed(QStringLiteral("----------")));
+        y += kLineHeight;
+        add(kCaptionFont, kColumnX[1], y, texts.fixed(QStringLiteral("Subtotal")));
+        add(kCaptionFont, kColumnX[2], y, texts.amount());
+        add(kCaptionFont, kColumnX[3], y, texts.amount());
+        y += kLineHeight;
+        add(kLineFont, kColumnX[2], y, texts.fixed(QStringLiteral("==========")));
+        add(kLineFont, kColumnX[3], y, texts.fixed(QStringLiteral("==========")));
+        // printPage records the page number: one more record.
+        if (records < kRecordsPerJob) {
+            steps.push_back({true, kPageNumberFont, 0, 0, {}});
+            ++records;
+        }
+    }
+    return steps;
+}
+
+// The share of texts an earlier text of the job repeats.
+double repeatedShare(const std::vector<Step>& steps)
+{
+    QSet<QString> seen;
+    int repeats = 0;
+    int texts = 0;
+    for (const Step& step : steps) {
+        if (step.pageBreak)
+            continue;
+        ++texts;
+        const QString key = QString::number(step.font) + QLatin1Char('|') + step.text;
+        if (seen.contains(key))
+            ++repeats;
+        else
+            seen.insert(key);
+    }
+    return texts > 0 ? static_cast<double>(repeats) / texts : 0;
 }
 
 // Runs the benchmark with a fresh temporary directory as the current one.
@@ -56,84 +222,122 @@ private:
     QString previous_;
 };
 
-void RecordTextJob(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
 {
-    TemporaryCurrentDir dir;
-    if (!dir.valid()) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    const std::vector<QString> texts = reportTexts();
-    PavoPP1LTR control;
-    for (auto _ : state) {
-        state.PauseTiming();
-        control.StartPavoPrintPreview();
-        control.setFontName(kFontName);
-        control.setFontSize(kFontPoints);
-        state.ResumeTiming();
-        for (int i = 0; i < kItemsPerJob; ++i)
-            control.printText(texts[static_cast<std::size_t>(i) % texts.size()],
-                              i % 2 == 0 ? Pavo::A1_StayWhereYouAre : Pavo::A2_JumpToNextLine);
-        state.PauseTiming();
-        const bool whole = QFileInfo(dir.filePath(QStringLiteral("pavo.rpt"))).size() ==
-                           static_cast<qint64>(kItemsPerJob) * static_cast<qint64>(Pavo::Internal::PrintItemRecord::kFileSize);
-        state.ResumeTiming();
-        if (!whole) {
-            state.SkipWithError("the job item file does not hold every item");
-            return;
-        }
-    }
-    state.counters["items/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kItemsPerJob, benchmark::Counter::kIsRate);
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void MeasureAndWriteFloor(benchmark::State& state)
+// The host's calls for the steps; the job is open. Returns seconds.
+double recordThroughTheControl(PavoPP1LTR& control, const std::vector<Step>& steps)
+{
+    int font = -1;
+    const Clock::time_point start = Clock::now();
+    for (const Step& step : steps) {
+        if (step.pageBreak) {
+            control.printPage();
+            continue;
+        }
+        if (step.font != font) {
+            control.setFontSize(kFonts[static_cast<std::size_t>(step.font)].points);
+            control.setFontBold(kFonts[static_cast<std::size_t>(step.font)].bold);
+            font = step.font;
+        }
+        control.setCurrentX(step.x);
+        control.setCurrentY(step.y);
+        control.printText(step.text, Pavo::A1_StayWhereYouAre);
+    }
+    return secondsSince(start);
+}
+
+// The floor for the steps into an open, empty file. Returns seconds, or a
+// negative value when a write fails.
+double recordTheFloor(int fd, const std::vector<QFontMetricsF>& metrics, const std::vector<Step>& steps)
+{
+    std::array<char, PrintItemRecord::kFileSize> record{};
+    int page = 1;
+    off_t offset = 0;
+    const Clock::time_point start = Clock::now();
+    for (const Step& step : steps) {
+        const QFontMetricsF& font = metrics[static_cast<std::size_t>(step.font)];
+        const float width = static_cast<float>(
+            font.horizontalAdvance(step.pageBreak ? QStringLiteral("-%1-").arg(page++) : step.text));
+        std::memcpy(record.data() + 45, &width, sizeof width);
+        if (pwrite(fd, record.data(), record.size(), offset) != static_cast<ssize_t>(record.size()))
+            return -1;
+        offset += static_cast<off_t>(record.size());
+    }
+    return secondsSince(start);
+}
+
+std::vector<QFontMetricsF> floorMetrics()
+{
+    Pavo::Internal::QtFontState state;
+    state.setName(kFontName);
+    std::vector<QFontMetricsF> metrics;
+    for (const FontChoice& choice : kFonts) {
+        state.setSize(choice.points);
+        state.setBold(choice.bold);
+        metrics.emplace_back(state.font(), &Pavo::Internal::QtFontState::twipDevice());
+    }
+    return metrics;
+}
+
+void RecordJob(benchmark::State& state, bool unique)
 {
     TemporaryCurrentDir dir;
     if (!dir.valid()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    const std::vector<QString> texts = reportTexts();
-    Pavo::Internal::QtFontState font;
-    font.setName(kFontName);
-    font.setSize(kFontPoints);
-    std::array<char, Pavo::Internal::PrintItemRecord::kFileSize> record{};
-    const qint64 recordLength = static_cast<qint64>(record.size());
+    const std::vector<Step> steps = trialBalance(unique);
+    const std::vector<QFontMetricsF> metrics = floorMetrics();
+    const QByteArray floorPath = QFile::encodeName(dir.filePath(QStringLiteral("floor.rpt")));
+    const qint64 jobBytes = static_cast<qint64>(kRecordsPerJob) * PrintItemRecord::kFileSize;
+    PavoPP1LTR control;
+
+    double fastestRecord = std::numeric_limits<double>::infinity();
+    double fastestFloor = std::numeric_limits<double>::infinity();
+    bool floorFirst = false;
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile file(dir.filePath(QStringLiteral("floor.rpt")));
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        control.StartPavoPrintPreview();
+        control.setFontName(kFontName);
+        const int fd = ::open(floorPath.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) {
             state.SkipWithError("cannot open the floor file");
             return;
         }
-        state.ResumeTiming();
-        for (int i = 0; i < kItemsPerJob; ++i) {
-            const float width = font.width(texts[static_cast<std::size_t>(i) % texts.size()]);
-            std::memcpy(record.data() + 45, &width, sizeof width);
-            if (!file.seek(i * recordLength) || file.write(record.data(), recordLength) != recordLength) {
-                state.SkipWithError("cannot write the floor file");
-                return;
-            }
+        double floorSeconds = floorFirst ? recordTheFloor(fd, metrics, steps) : 0;
+        const double recordSeconds = recordThroughTheControl(control, steps);
+        if (!floorFirst)
+            floorSeconds = recordTheFloor(fd, metrics, steps);
+        ::close(fd);
+        floorFirst = !floorFirst;
+        if (floorSeconds < 0 || QFileInfo(QString::fromLocal8Bit(floorPath)).size() != jobBytes) {
+            state.SkipWithError("cannot write the floor file");
+            return;
         }
-        state.PauseTiming();
-        file.close();
-        state.ResumeTiming();
+        if (QFileInfo(dir.filePath(QStringLiteral("pavo.rpt"))).size() != jobBytes) {
+            state.SkipWithError("the job item file does not hold every record");
+            return;
+        }
+        state.SetIterationTime(recordSeconds);
+        fastestRecord = std::min(fastestRecord, recordSeconds);
+        fastestFloor = std::min(fastestFloor, floorSeconds);
     }
-    state.counters["items/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kItemsPerJob, benchmark::Counter::kIsRate);
+    state.counters["record_ms"] = fastestRecord * 1e3;
+    state.counters["floor_ms"] = fastestFloor * 1e3;
+    state.counters["ratio"] = fastestRecord / fastestFloor;
+    state.counters["hits"] = repeatedShare(steps);
+    state.counters["records/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kRecordsPerJob, benchmark::Counter::kIsRate);
 }
 
-// On a shared machine the fastest of several repetitions is the steadiest
-// figure. Compare the two with
-//   --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true
-// so that both meet the same load; "min" is reported beside the mean.
-double fastest(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
+void TrialBalance(benchmark::State& state) { RecordJob(state, false); }
+void UniqueTexts(benchmark::State& state) { RecordJob(state, true); }
 
 } // namespace
 
-BENCHMARK(RecordTextJob)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
-BENCHMARK(MeasureAndWriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", fastest);
+BENCHMARK(TrialBalance)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(UniqueTexts)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);

@@ -72,6 +72,10 @@ public:
     // is one line spacing times the number of lines in the string.
     virtual float textWidth(const QString& text) const = 0;
     virtual float textHeight(const QString& text) const = 0;
+    // Lets go of what the surface keeps of the texts it has measured (a
+    // cache of widths); no measurement changes. The job start calls it, so
+    // that one job's texts are not carried into the next.
+    virtual void forgetMeasuredTexts() {}
 
     // Paints the background colour and sets current X and Y to 0.
     virtual void clear() = 0;

@@ -56,6 +56,7 @@ JobPageSetup startRecording(const RecordingParts& parts, const PrinterService& p
     parts.canvas.setSize(page.canvasWidth, page.canvasHeight);
     parts.canvas.setScaleSize(page.logicalWidth, page.logicalHeight);
     parts.canvas.clear();
+    parts.canvas.forgetMeasuredTexts();
     parts.canvas.setCurrentY(parts.geometry.pageTopY);
     return page;
 }

@@ -4,6 +4,7 @@
 #include "../Surface.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 
 #include <cmath>
@@ -15,6 +16,20 @@ namespace {
 int lineCount(const QString& text)
 {
     return 1 + static_cast<int>(text.count(QLatin1Char('\n')));
+}
+
+// Up to this pixel size the engine measures every font soundly: its
+// fixed-point products of a font-unit value (at most 32767) and the pixel
+// size stay well inside their range.
+constexpr int kSurelySoundPixels = 512;
+
+// A metric of the font at `pixels` agrees with its proportion measured at
+// kSurelySoundPixels. The engine keeps 1/64 of a unit, and the reference's
+// rounding grows with the ratio of the sizes; a broken metric is off by
+// thousands of twips.
+bool agrees(qreal measured, qreal perPixel, int pixels)
+{
+    return std::abs(measured - perPixel * pixels) <= 1.0 + 1e-3 * pixels;
 }
 
 } // namespace
@@ -111,6 +126,7 @@ void QtFontState::rebuild()
     font.setKerning(true);
     font_ = font;
     metrics_.reset();
+    vertical_.reset();
 }
 
 const QFontMetricsF& QtFontState::metrics() const
@@ -118,6 +134,46 @@ const QFontMetricsF& QtFontState::metrics() const
     if (!metrics_)
         metrics_.emplace(font_, &twipDevice());
     return *metrics_;
+}
+
+const QtFontState::VerticalMetrics& QtFontState::vertical() const
+{
+    if (vertical_)
+        return *vertical_;
+    const QFontMetricsF& direct = metrics();
+    vertical_ = VerticalMetrics{direct.ascent(), direct.lineSpacing()};
+    // Sizes of ordinary text are known sound without asking the engine.
+    constexpr double kTwipsPerPoint = 20;
+    if (size_ * kTwipsPerPoint < kSurelySoundPixels - 1)
+        return *vertical_;
+    // The engine measures at a whole pixel size; this is the one it uses.
+    const int pixels = QFontInfo(QFont(font_, &twipDevice())).pixelSize();
+    if (pixels <= kSurelySoundPixels)
+        return *vertical_;
+
+    QFont reference = font_;
+    reference.setPixelSize(kSurelySoundPixels);
+    const QFontMetricsF proportions(reference, &twipDevice());
+    const qreal ascentPerPixel = proportions.ascent() / kSurelySoundPixels;
+    const qreal descentPerPixel = proportions.descent() / kSurelySoundPixels;
+    const qreal leadingPerPixel = proportions.leading() / kSurelySoundPixels;
+    const auto sound = [&](const QFontMetricsF& m, int at) {
+        return at <= kSurelySoundPixels ||
+               (agrees(m.ascent(), ascentPerPixel, at) && agrees(m.descent(), descentPerPixel, at) &&
+                agrees(m.leading(), leadingPerPixel, at));
+    };
+    if (sound(direct, pixels))
+        return *vertical_;
+    for (int smaller = (pixels + 1) / 2;; smaller = (smaller + 1) / 2) {
+        QFont font = font_;
+        font.setPixelSize(smaller);
+        const QFontMetricsF measured(font, &twipDevice());
+        if (sound(measured, smaller)) {
+            const qreal scale = static_cast<qreal>(pixels) / smaller;
+            vertical_ = VerticalMetrics{measured.ascent() * scale, measured.lineSpacing() * scale};
+            return *vertical_;
+        }
+    }
 }
 
 float QtFontState::width(const QString& text) const
@@ -132,7 +188,7 @@ float QtFontState::width(const QString& text) const
 
 float QtFontState::lineSpacing() const
 {
-    return static_cast<float>(metrics().lineSpacing());
+    return static_cast<float>(vertical().lineSpacing);
 }
 
 float QtFontState::height(const QString& text) const
@@ -142,7 +198,7 @@ float QtFontState::height(const QString& text) const
 
 float QtFontState::ascent() const
 {
-    return static_cast<float>(metrics().ascent());
+    return static_cast<float>(vertical().ascent);
 }
 
 } // namespace Pavo::Internal

@@ -11,11 +11,22 @@ namespace Pavo::Internal {
 // Font state of a Qt surface and its measurements. Text is measured with
 // unhinted design metrics on a 1440-DPI device, so one device unit is one
 // twip and widths scale linearly with the size.
+//
+// Qt's font engine gives wrong vertical metrics for very large pixel sizes
+// (on the 1440-DPI device an ascent of -16384 from about 905 points on, so
+// that a line end would move up the page); its widths stay sound. The ascent
+// and line spacing of such a font are measured at the largest smaller pixel
+// size whose metrics agree with the font's own proportions and scaled up by
+// the ratio of the two sizes, which keeps them within a small fraction of a
+// twip of the proportional value. Every size the engine measures soundly is
+// measured as it is, and widths always are.
 class QtFontState {
 public:
     QtFontState();
 
     const QString& name() const { return name_; }
+    // The installed family that serves the name.
+    const QString& family() const { return family_; }
     float size() const { return size_; }
     bool bold() const { return bold_; }
     bool italic() const { return italic_; }
@@ -35,6 +46,7 @@ public:
 
     // The font at its point size, for a painter on any device.
     const QFont& font() const { return font_; }
+
     float width(const QString& text) const;
     float lineSpacing() const;
     // One line spacing per line of the text ("\n" or "\r\n" separated).
@@ -51,7 +63,13 @@ public:
 
 private:
     void rebuild();
+    struct VerticalMetrics {
+        qreal ascent = 0;
+        qreal lineSpacing = 0;
+    };
     const QFontMetricsF& metrics() const;
+    // Measured once after a change of the font.
+    const VerticalMetrics& vertical() const;
 
     QString name_;
     QString family_;
@@ -65,6 +83,7 @@ private:
     bool transparent_ = true;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    mutable std::optional<VerticalMetrics> vertical_;
 };
 
 } // namespace Pavo::Internal

@@ -4,7 +4,7 @@ namespace Pavo::Internal {
 
 void QtPageCanvas::print(const QString& text)
 {
-    x_ += font_.width(text);
+    x_ += textWidth(text);
 }
 
 void QtPageCanvas::newLine()

@@ -1,0 +1,86 @@
+#include "QtTextWidthCache.h"
+
+#include "QtFontState.h"
+
+namespace Pavo::Internal {
+
+namespace {
+
+// The text to keep: the caller's string, shared, unless it holds a far
+// larger buffer than the text needs.
+QString compact(const QString& text)
+{
+    return text.capacity() <= QtTextWidthCache::kMaxTextLength ? text : QString(text.constData(), text.size());
+}
+
+} // namespace
+
+bool QtTextWidthCache::isFont(const FontWidths& known, const QtFontState& font)
+{
+    return known.size == font.size() && known.bold == font.bold() && known.italic == font.italic() &&
+           known.underline == font.underline() && known.strikethru == font.strikethru() &&
+           known.family == font.family();
+}
+
+QtTextWidthCache::FontWidths& QtTextWidthCache::widthsFor(const QtFontState& font)
+{
+    // Items of one font usually follow each other.
+    if (lastFont_ < fonts_.size() && isFont(fonts_[lastFont_], font))
+        return fonts_[lastFont_];
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+        if (isFont(fonts_[i], font)) {
+            lastFont_ = i;
+            return fonts_[i];
+        }
+    }
+    if (fonts_.size() >= kMaxFonts)
+        clear();
+    fonts_.push_back({font.family(), font.size(), font.bold(), font.italic(), font.underline(), font.strikethru(), {}});
+    lastFont_ = fonts_.size() - 1;
+    return fonts_.back();
+}
+
+float QtTextWidthCache::width(const QtFontState& font, const QString& text)
+{
+    if (text.size() > kMaxTextLength)
+        return font.width(text);
+    FontWidths& known = widthsFor(font);
+    const auto found = known.widths.constFind(text);
+    if (found != known.widths.cend())
+        return *found;
+    if (lastMeasuredFont_ == lastFont_ && !lastText_.isNull() && lastText_ == text)
+        return lastWidth_;
+
+    const float measured = font.width(text);
+    lastText_ = compact(text);
+    lastMeasuredFont_ = lastFont_;
+    lastWidth_ = measured;
+    // The font's place seeds the hash, so that one text in two fonts is two
+    // sightings.
+    const auto hash = static_cast<std::uint32_t>(qHash(text, lastFont_));
+    std::uint32_t& sighting = sightings_[hash % kSightingSlots];
+    if (sighting != hash) {
+        sighting = hash;
+        return measured;
+    }
+    if (entries_ >= kMaxEntries) {
+        // Full: start again, keeping the fonts (and so `known`).
+        for (FontWidths& f : fonts_)
+            f.widths.clear();
+        entries_ = 0;
+    }
+    known.widths.insert(lastText_, measured);
+    ++entries_;
+    return measured;
+}
+
+void QtTextWidthCache::clear()
+{
+    fonts_.clear();
+    lastFont_ = 0;
+    lastText_ = QString();
+    entries_ = 0;
+    sightings_.fill(0);
+}
+
+} // namespace Pavo::Internal
