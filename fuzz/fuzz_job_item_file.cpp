@@ -55,7 +55,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_job_item_file";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    // Never destroyed: Qt's exit routines run after the statics the
+    // fuzzer's own exit has already torn down.
+    static auto* app = new QGuiApplication(argc, argv);
+    (void)app;
     // Removed when the fuzzer exits.
     static QTemporaryDir dir;
     workDir = &dir;
