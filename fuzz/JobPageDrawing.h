@@ -1,16 +1,18 @@
 #pragma once
 
-// Draws the pages of a job item file through the page renderer onto a Qt
-// image, as the preview draws them, for the fuzz targets: the fallback page
+// Draws the pages of a job item file onto Qt images for the fuzz targets:
+// each page as the preview page draws it, and its records once more under
+// the printer's rules, as the print run replays them. The fallback page
 // without a printer, margins 1.5, 1.5, 1.5 and 3.5 cm, a screen 9600 twips
-// wide. Errors the renderer reports (PavoError, PictureError) end a page
-// and are not findings; anything else reaches the fuzzer.
+// wide. Errors the replay reports (PavoError, PictureError) end a page and
+// are not findings; anything else reaches the fuzzer.
 
 #include "../control/recording/JobFiles.h"
 #include "../control/recording/JobState.h"
 #include "../control/recording/PageGeometry.h"
 #include "../control/viewer/PageAt100.h"
-#include "../control/viewer/PageRenderer.h"
+#include "../control/viewer/PreviewPage.h"
+#include "../control/viewer/RecordReplay.h"
 #include "../control/viewer/RecordRange.h"
 #include "../control/viewer/ViewState.h"
 #include "../platform/PictureLoader.h"
@@ -88,13 +90,32 @@ inline void drawJobPages(const QByteArray& items, const QString& scratch, int zo
     view.zoomOptions = options;
 
     QtImageSurface surface;
-    PageRenderer renderer(surface, files, job, geometry, view, pictures);
+    PreviewPage preview(surface, files, job, geometry, view, pictures);
+    QtImageSurface paper;
+    paper.setSize(setup.canvasWidth, setup.canvasHeight);
+    RecordReplay print(paper, files, geometry, pictures);
+    ReplaySettings printing;
+    printing.rules = ReplayRules::Printer;
+    printing.zoom = view.zoom;
+    printing.zoomOptions = options;
+    printing.shift = CentringShift::Printer;
+    printing.pageNumberLineY = view.pageAt100.numberLineY;
+    printing.monochrome = zoomStep % 2 == 1;
+    RecordRange previous;
     for (int p = 1; p <= job.pagesFinished; ++p) {
         if (p > kMostPagesDrawn && p != job.pagesFinished)
             continue;
         view.currentPage = p;
         try {
-            renderer.render();
+            preview.render();
+        } catch (const PavoError&) {
+        } catch (const PictureError&) {
+        }
+        try {
+            previous = pageRecordRange(job, view.lastPageIndex, p, previous);
+            print.setSettings(printing);
+            for (RecordNumber n = previous.first; n <= previous.last; ++n)
+                n = print.replayRecord(n, previous.last);
         } catch (const PavoError&) {
         } catch (const PictureError&) {
         }
