@@ -116,16 +116,24 @@ TEST_F(JobFilesTest, UnwritableDirectoryFailsNamingTheFileAndLeavesNothingOpen)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root can write into a read-only directory";
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    try {
-        files.open(dir.path(), kDefaults);
-        FAIL() << "expected an error";
-    } catch (const PavoError& e) {
-        EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
-        EXPECT_TRUE(e.message().contains(QLatin1String("pavo.rpt")));
+    // Without files the definitions file cannot be made; with a definitions
+    // file that may be written, the item file cannot.
+    for (const char* failing : {"pavo.dfn", "pavo.rpt"}) {
+        SCOPED_TRACE(failing);
+        if (QLatin1String(failing) == QLatin1String("pavo.rpt"))
+            writeFile("pavo.dfn", QByteArray(1024, '\0'));
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        try {
+            files.open(dir.path(), kDefaults);
+            ADD_FAILURE() << "expected an error";
+        } catch (const PavoError& e) {
+            EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
+            EXPECT_TRUE(e.message().contains(QLatin1String(failing))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        }
+        EXPECT_FALSE(files.isOpen());
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    EXPECT_FALSE(files.isOpen());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(JobFilesTest, FailedWriteKeepsOnlyWholeRecords)
