@@ -70,7 +70,8 @@ private:
     RecordNumber readAheadCount_ = 0;
 
     // Whether the item file still has its name is asked once in this many
-    // writes: a system call a record would cost a tenth of recording.
+    // writes: a system call for every record would cost recording several
+    // per cent.
     static constexpr int kNameCheckEvery = 64;
     int writesSinceNameCheck_ = 0;
 
