@@ -342,9 +342,9 @@ TEST_F(TwoControls, ASecondControlStartingInTheSameDirectoryIsRefusedAndTheFirst
     services->screen = std::make_unique<FixedScreen>(640, 480);
     services->printers = std::make_unique<test::FixedPrinters>();
     services->makePageCanvas = [] { return std::make_unique<test::TestSurface>(); };
-    PavoPP1LTR second(std::move(services));
+    const std::unique_ptr<PavoPP1LTR> second = makeControl(std::move(services));
     try {
-        second.StartPavoPrintPreview();
+        second->StartPavoPrintPreview();
         FAIL() << "expected an error";
     } catch (const PavoError& e) {
         EXPECT_EQ(e.number(), PavoError::FileAlreadyOpen);
