@@ -1,12 +1,16 @@
 // Feeds arbitrary bytes to ReadPrint as a saved print file, replayed into a
 // fresh job of a fresh control, which saves what it recorded when it goes.
-// That saved file is then replayed into a second control: everything the
-// writer writes must read back without a failure or a message.
+// The pages of that job are drawn through the page renderer, at a zoom the
+// input's length picks. The saved file is then replayed into a second
+// control: everything the writer writes must read back without a failure or
+// a message.
 //
 // The controls work in a temporary directory of their own, on the offscreen
 // platform, with message boxes that only count and no printer. A picture
 // named by a fuzzed line loads only from inside that directory: any other
 // path fails as a missing file.
+
+#include "JobPageDrawing.h"
 
 #include "../tests/support/FixedPrinters.h"
 #include "../tests/support/ScriptedMessages.h"
@@ -100,13 +104,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_saved_print_replay";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: Qt's exit routines run after the statics the
+    // fuzzer's own exit has already torn down.
+    static auto* app = new QApplication(argc, argv);
+    (void)app;
     // Removed when the fuzzer exits.
     static QTemporaryDir dir;
     workDir = &dir;
     if (!workDir->isValid() || !QDir::setCurrent(workDir->path()))
         std::abort();
     QFile::copy(QStringLiteral(PAVO_FIXTURES_DIR "/savedprint/pavo-seed.png"), QStringLiteral("pavo-seed.png"));
+    if (!QDir().mkdir(QStringLiteral("render")))
+        std::abort();
     return 0;
 }
 
@@ -121,6 +130,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int beeps = 0;
     std::size_t messages = 0;
     replayAndSave(QStringLiteral("input.saved"), QStringLiteral("first.saved"), beeps, messages);
+    {
+        QFile items(QStringLiteral("pavo.rpt"));
+        if (!items.open(QIODevice::ReadOnly))
+            std::abort();
+        const PicturesInWorkDir pictures;
+        Pavo::Internal::fuzz::drawJobPages(items.readAll(), QStringLiteral("render"), static_cast<int>(size % 19),
+                                           Pavo::Internal::ZoomOptions{size % 2 == 0, size % 3 == 0, size % 5 == 0},
+                                           pictures);
+    }
     replayAndSave(QStringLiteral("first.saved"), QStringLiteral("second.saved"), beeps, messages);
     if (beeps != 0 || messages != 0) {
         std::fprintf(stderr, "a saved print file did not read back: %d beeps, %zu messages\n", beeps, messages);

@@ -5,21 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
+#include <algorithm>
 
 namespace Pavo::Internal {
 
 namespace {
 
-QString describe(const QFile& file)
+QString describe(const RandomAccessFile& file)
 {
-    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    return QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(file.path()), file.errorText());
 }
 
-[[noreturn]] void fail(int number, const QString& what, const QFile& file)
+[[noreturn]] void fail(int number, const QString& what, const RandomAccessFile& file)
 {
     throw PavoError(number, what + QLatin1Char(' ') + describe(file));
 }
@@ -29,32 +26,41 @@ QString describe(const QFile& file)
 JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::array<float, 4>& defaultMarginsCm)
 {
     close();
-    items_.setFileName(directory + QLatin1Char('/') + QLatin1String(kItemFileName));
-    definitions_.setFileName(directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName));
+    const QString itemPath = directory + QLatin1Char('/') + QLatin1String(kItemFileName);
+    const QString definitionsPath = directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName);
     // A current directory that has gone away reads as empty: never fall back
     // to the root of the file system.
     if (directory.isEmpty() || !QFileInfo(directory).isDir())
         throw PavoError(PavoError::PathFileAccessError,
                         QStringLiteral("Cannot create the job item file \"%1\": the directory does not exist")
-                            .arg(QDir::toNativeSeparators(items_.fileName())));
-
-    if (items_.exists() && !items_.remove())
-        fail(PavoError::PathFileAccessError, QStringLiteral("Cannot empty the job item file"), items_);
-    if (!items_.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
-        fail(PavoError::PathFileAccessError, QStringLiteral("Cannot create the job item file"), items_);
-
-    if (!definitions_.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        items_.close();
-        fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the definitions file"), definitions_);
-    }
+                            .arg(QDir::toNativeSeparators(itemPath)));
 
     try {
+        // The definitions file is opened first and locked before anything is
+        // changed: it is the one file of the directory that stays in place
+        // from job to job.
+        if (!definitions_.openOrCreate(definitionsPath))
+            fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the definitions file"), definitions_);
+        if (!definitions_.tryLock())
+            throw PavoError(PavoError::FileAlreadyOpen,
+                            QStringLiteral("The job files in \"%1\" are in use by another job: "
+                                           "a directory holds one job at a time")
+                                .arg(QDir::toNativeSeparators(directory)));
+        if (!items_.replaceWithNew(itemPath))
+            fail(PavoError::PathFileAccessError, QStringLiteral("Cannot create the job item file"), items_);
+        writesSinceNameCheck_ = 0;
+
         const qint64 size = definitions_.size();
+        if (size < 0)
+            fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the definitions file"), definitions_);
         if (size >= static_cast<qint64>(DefinitionsRecord::kFileSize)) {
             DefinitionsRecord::Bytes bytes{};
-            if (!definitions_.seek(0) || definitions_.read(reinterpret_cast<char*>(bytes.data()), bytes.size()) !=
-                                             static_cast<qint64>(bytes.size()))
+            if (definitions_.readAt(0, bytes.data(), bytes.size()) != static_cast<std::ptrdiff_t>(bytes.size()))
                 fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the definitions file"), definitions_);
+            // The file is one record long: anything after it goes.
+            if (size > static_cast<qint64>(DefinitionsRecord::kFileSize) &&
+                !definitions_.resize(static_cast<qint64>(DefinitionsRecord::kFileSize)))
+                fail(PavoError::DeviceIoError, QStringLiteral("Cannot write the definitions file"), definitions_);
             definitionsRecord_ = DefinitionsRecord::decode(bytes);
             return DefinitionsOrigin::Read;
         }
@@ -76,22 +82,35 @@ void JobFiles::close()
     definitions_.close();
 }
 
-void JobFiles::requireOpen(const QFile& file) const
+void JobFiles::requireOpen(const RandomAccessFile& file) const
 {
     if (!file.isOpen())
         throw PavoError(PavoError::BadFileNameOrNumber,
                         QStringLiteral("No job is open: call StartPavoPrintPreview first (%1)")
-                            .arg(file.fileName().isEmpty() ? QLatin1String(kItemFileName) : file.fileName()));
+                            .arg(file.path().isEmpty() ? QLatin1String(kItemFileName) : file.path()));
+}
+
+void JobFiles::requireStillNamed()
+{
+    writesSinceNameCheck_ = 0;
+    if (!items_.stillNamed())
+        throw PavoError(PavoError::PathFileAccessError,
+                        QStringLiteral("The job item file \"%1\" has been removed with its directory: "
+                                       "the job cannot be kept, nor a saved print file in that directory")
+                            .arg(QDir::toNativeSeparators(items_.path())));
 }
 
 void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
 {
     requireOpen(items_);
+    if (++writesSinceNameCheck_ >= kNameCheckEvery)
+        requireStillNamed();
     readAheadCount_ = 0;
     const auto bytes = record.encode();
     const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
-    if (!items_.seek(offset) ||
-        items_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != static_cast<qint64>(bytes.size())) {
+    if (!items_.writeAt(offset, bytes.data(), bytes.size())) {
+        const RandomAccessFile& failed = items_;
+        const QString reason = describe(failed);
         // Keep only whole records: a write that stopped part-way leaves the
         // file ending inside this record's slot, so cut it back to the slot's
         // start. The length is asked for only here, as it costs a system call
@@ -99,29 +118,17 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
         const qint64 sizeAfter = items_.size();
         if (sizeAfter > offset && sizeAfter < offset + static_cast<qint64>(PrintItemRecord::kFileSize))
             items_.resize(offset);
-        fail(PavoError::DeviceIoError, QStringLiteral("Cannot write record %1 of the job item file").arg(n), items_);
+        throw PavoError(PavoError::DeviceIoError,
+                        QStringLiteral("Cannot write record %1 of the job item file %2").arg(n).arg(reason));
     }
 }
 
-std::size_t JobFiles::readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n) const
+std::size_t JobFiles::readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n)
 {
-    // A positioned read: the file's own position is left to the writes.
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t r = ::pread(items_.handle(), into + got, length - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
-        if (r == 0)
-            break;
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            throw PavoError(PavoError::DeviceIoError, QStringLiteral("Cannot read record %1 of the job item file \"%2\": %3")
-                                                          .arg(n)
-                                                          .arg(QDir::toNativeSeparators(items_.fileName()),
-                                                               QString::fromLocal8Bit(std::strerror(errno))));
-        }
-        got += static_cast<std::size_t>(r);
-    }
-    return got;
+    const std::ptrdiff_t got = items_.readAt(offset, into, length);
+    if (got < 0)
+        fail(PavoError::DeviceIoError, QStringLiteral("Cannot read record %1 of the job item file").arg(n), items_);
+    return static_cast<std::size_t>(got);
 }
 
 PrintItemRecord JobFiles::read(RecordNumber n)
@@ -152,18 +159,20 @@ PrintItemRecord JobFiles::read(RecordNumber n)
     return PrintItemRecord::decode(bytes);
 }
 
-RecordNumber JobFiles::itemCount() const
+RecordNumber JobFiles::itemCount()
 {
     requireOpen(items_);
-    return static_cast<RecordNumber>(items_.size() / static_cast<qint64>(PrintItemRecord::kFileSize));
+    const qint64 size = items_.size();
+    if (size < 0)
+        fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the length of the job item file"), items_);
+    return static_cast<RecordNumber>(size / static_cast<qint64>(PrintItemRecord::kFileSize));
 }
 
 void JobFiles::writeDefinitions()
 {
     requireOpen(definitions_);
     const auto bytes = definitionsRecord_.encode();
-    if (!definitions_.seek(0) ||
-        definitions_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != static_cast<qint64>(bytes.size()))
+    if (!definitions_.writeAt(0, bytes.data(), bytes.size()))
         fail(PavoError::DeviceIoError, QStringLiteral("Cannot write the definitions file"), definitions_);
 }
 

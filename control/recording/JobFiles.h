@@ -2,8 +2,8 @@
 
 #include "DefinitionsRecord.h"
 #include "PrintItemRecord.h"
+#include "RandomAccessFile.h"
 
-#include <QFile>
 #include <QString>
 
 #include <array>
@@ -15,6 +15,13 @@ namespace Pavo::Internal {
 // record per item, and the definitions file "pavo.dfn", one 1024-byte record.
 // Failures reach the caller as PavoError naming the file; the item file
 // never keeps a part of a record.
+//
+// An open job holds the exclusive lock of the directory's definitions file
+// until it is closed, so that a second job, of this process or another,
+// cannot empty the files of a job that lives. Neither file is ever written
+// through a symbolic link: the item file is made anew (a link of its name
+// is removed, not followed), and a definitions file that is a link or no
+// regular file is refused.
 class JobFiles {
 public:
     static constexpr const char* kItemFileName = "pavo.rpt";
@@ -25,21 +32,22 @@ public:
 
     // Closes any files still open, empties the item file and opens both. A
     // definitions file that is empty, or too short to hold a record, gets a
-    // new record made of the default margins. Throws on failure and leaves
-    // nothing open.
+    // new record made of the default margins; a longer one is cut to its
+    // record. Throws on failure and leaves nothing open; a directory whose
+    // files another job holds is left untouched.
     DefinitionsOrigin open(const QString& directory, const std::array<float, 4>& defaultMarginsCm);
     void close();
     bool isOpen() const { return items_.isOpen() && definitions_.isOpen(); }
 
-    QString itemPath() const { return items_.fileName(); }
-    QString definitionsPath() const { return definitions_.fileName(); }
+    QString itemPath() const { return items_.path(); }
+    QString definitionsPath() const { return definitions_.path(); }
 
     // Writes record n (1-based) in place; the file grows by whole records.
     void write(RecordNumber n, const PrintItemRecord& record);
     // Reads record n; a slot past the end of the file reads as all zeros.
     PrintItemRecord read(RecordNumber n);
     // Whole records in the item file: its length / 263.
-    RecordNumber itemCount() const;
+    RecordNumber itemCount();
 
     const DefinitionsRecord& definitions() const { return definitionsRecord_; }
     DefinitionsRecord& definitions() { return definitionsRecord_; }
@@ -47,10 +55,13 @@ public:
     void writeDefinitions();
 
 private:
-    void requireOpen(const QFile& file) const;
+    void requireOpen(const RandomAccessFile& file) const;
+    // Refuses to go on once the item file has lost its name (its directory
+    // was removed): what is recorded would be lost with the control.
+    void requireStillNamed();
     // Reads up to `length` bytes of the item file at `offset`; fewer at its
     // end. `n` names the record in an error.
-    std::size_t readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n) const;
+    std::size_t readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n);
 
     // Records read ahead: readAheadCount_ whole records from readAheadFirst_.
     static constexpr std::size_t kReadAheadRecords = 64;
@@ -58,8 +69,14 @@ private:
     RecordNumber readAheadFirst_ = 0;
     RecordNumber readAheadCount_ = 0;
 
-    QFile items_;
-    QFile definitions_;
+    // Whether the item file still has its name is asked once in this many
+    // writes: a system call for every record would cost recording several
+    // per cent.
+    static constexpr int kNameCheckEvery = 64;
+    int writesSinceNameCheck_ = 0;
+
+    RandomAccessFile items_;
+    RandomAccessFile definitions_;
     DefinitionsRecord definitionsRecord_;
 };
 

@@ -36,6 +36,9 @@ public:
 
     virtual void JumpToNextLine() = 0;
     virtual void printText(const QString& text, Pavo::AfterPrintType entr) = 0;
+    // A text recorded with alignment mode 5, "no movement": where the canvas
+    // stands, as printText puts it, but the record keeps the mode.
+    virtual void printTextInPlace(const QString& text, Pavo::AfterPrintType entr) = 0;
     virtual void centerIT(const QString& text, Pavo::AfterPrintType entr) = 0;
     virtual void LeftIT(const QString& text, Pavo::AfterPrintType entr) = 0;
     virtual void RightIT(const QString& text, Pavo::AfterPrintType entr) = 0;

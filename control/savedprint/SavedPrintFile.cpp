@@ -5,6 +5,10 @@
 #include <mutex>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Pavo::Internal::savedprint {
 
 namespace {
@@ -26,6 +30,25 @@ OpenForSaving& openForSaving()
 QString canonical(const QString& path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+// Opens `name` for writing and empties it, only if it is (or becomes) a
+// regular file: a pipe or a device is refused at once instead of holding the
+// user-interface thread until a reader comes. -1 on failure.
+int openRegularEmptied(const QString& name)
+{
+    const QByteArray path = QFile::encodeName(name);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(fd, 0) != 0 || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -52,9 +75,14 @@ SavedPrintFile::Opened SavedPrintFile::open(const QString& name, const QStringLi
                 return Opened::AlreadyOpen;
         }
     }
-    file_.setFileName(name);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const int fd = openRegularEmptied(name);
+    if (fd < 0)
         return Opened::CannotOpen;
+    file_.setFileName(name);
+    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opened::CannotOpen;
+    }
     registered_ = canonical(name);
     OpenForSaving& registry = openForSaving();
     const std::lock_guard lock(registry.mutex);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../recording/PrintItemRecord.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -66,10 +68,17 @@ inline constexpr std::size_t kRowFieldWidth = 5;
 inline constexpr std::size_t kPicturePathAt = 4;
 inline constexpr std::size_t kShapeParametersAt = 3;
 
-// Every line a writer makes is a few hundred bytes at most. Longer lines are
-// cut to this many bytes when read, so that a file of one huge line costs
-// neither the memory nor the measuring time of that line.
-inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// The longest line the format holds: a shape line, its code, the alignment
+// digit and the record's whole 180-byte text field. A replay that meets a
+// longer line ends there, as for a malformed line, so that a file of one
+// huge line costs neither the memory nor the measuring time of that line.
+inline constexpr std::size_t kLongestLine = kCodeLength + 1 + PrintItemRecord::kItemTextLength;
+// No saved print of the largest job (32767 items, each written as at most
+// ten lines: "21", "22", the seven attribute lines and the item line) is
+// longer than this; a replay stops there, so that a file without end (a
+// device, a sparse file of zeros) cannot hold the control for ever.
+inline constexpr std::size_t kMostLinesPerItem = 10;
+inline constexpr std::size_t kMostBytes = static_cast<std::size_t>(kMaxRecords) * kMostLinesPerItem * (kLongestLine + kLineBreak.size());
 
 // One digit of a line, as its number; any other character counts as 0.
 inline int digitAt(std::string_view line, std::size_t at)

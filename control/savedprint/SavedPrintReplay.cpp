@@ -61,7 +61,7 @@ SavedPrintReplay::SavedPrintReplay(PrintCalls& calls) : calls_(calls) {}
 
 SavedPrintReplay::End SavedPrintReplay::replay(QIODevice& in)
 {
-    LineReader lines(in, kMaxLineBytes);
+    LineReader lines(in, kLongestLine, kMostBytes);
     std::string line;
     try {
         while (lines.next(line))
@@ -139,6 +139,7 @@ void SavedPrintReplay::text(int16_t kind, std::string_view bytes)
         if (entr == Pavo::A2_JumpToNextLine)
             calls_.JumpToNextLine();
         break;
+    case AlignMode::NoMovement: calls_.printTextInPlace(text, entr); break;
     default: calls_.printText(text, entr); break;
     }
 }

@@ -5,6 +5,8 @@
 
 #include "../recording/Blanks.h"
 #include "../recording/MessageLines.h"
+#include "../recording/PrintItem.h"
+#include "../recording/Primitives.h"
 #include "../savedprint/PrintCalls.h"
 #include "../savedprint/SavedPrintReplay.h"
 #include "../savedprint/SavedPrintWriter.h"
@@ -13,6 +15,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,12 +40,78 @@ QString cannotReadMessage(const QString& name)
                                          QStringLiteral("Please check your file name and path if it is Ok.")});
 }
 
+// The messages of the pictures of one replay: the first picture that cannot
+// be presented gives its beep and its message, every later one is left out
+// silently, so that a file that names a thousand missing pictures shows one
+// message box, not a thousand.
+class PictureMessagesOnce final : public Pavo::Internal::MessageService {
+public:
+    explicit PictureMessagesOnce(Pavo::Internal::MessageService& real) : real_(real) {}
+
+    Pavo::Internal::MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override
+    {
+        if (shown_)
+            return buttons == MessageButtons::YesNo ? Pavo::Internal::MessageAnswer::Yes : Pavo::Internal::MessageAnswer::Ok;
+        shown_ = true;
+        return real_.show(text, buttons, icon);
+    }
+    void beep() override
+    {
+        if (!shown_)
+            real_.beep();
+    }
+
+private:
+    Pavo::Internal::MessageService& real_;
+    bool shown_ = false;
+};
+
+// A shape as the print method of its kind takes it: the members that method
+// has no argument for are recorded as it records them, whatever the packed
+// text of the file held there; a draw width below 1 becomes 1.
+Pavo::Internal::ShapeParameters asItsMethodTakesIt(Pavo::Internal::Kind kind, const Pavo::Internal::ShapeParameters& s)
+{
+    using Pavo::Internal::Kind;
+    Pavo::Internal::ShapeParameters taken;
+    taken.x1 = s.x1;
+    taken.y1 = s.y1;
+    taken.fillColour = s.fillColour;
+    taken.drawStyle = s.drawStyle;
+    taken.drawMode = s.drawMode;
+    taken.drawWidth = std::max<int16_t>(s.drawWidth, 1);
+    if (kind != Kind::Circle) {
+        taken.x2 = s.x2;
+        taken.y2 = s.y2;
+    }
+    taken.fillStyle = kind == Kind::Line ? int16_t{0} : s.fillStyle;
+    if (kind != Kind::Line)
+        taken.innerText = s.innerText;
+    if (kind == Kind::Circle) {
+        taken.radius = s.radius;
+        taken.circleColour = s.circleColour;
+        taken.startAngle = s.startAngle;
+        taken.endAngle = s.endAngle;
+        taken.aspect = s.aspect;
+    }
+    return taken;
+}
+
 // A replay drives the control through its public print methods; the
-// attribute lines of the file set the page canvas only.
+// attribute lines of the file set the page canvas only. Texts of alignment
+// mode 5 and shapes go to the dispatcher as one item each, as the print
+// methods would make them; pictures go through primitives of the replay's
+// own, whose messages are told once.
 class ControlPrintCalls final : public Pavo::Internal::savedprint::PrintCalls {
 public:
-    ControlPrintCalls(PavoPP1LTR& control, Pavo::Internal::Surface& canvas, Pavo::Internal::DrawingState& drawing)
-        : control_(control), canvas_(canvas), drawing_(drawing)
+    ControlPrintCalls(PavoPP1LTR& control, Pavo::Internal::Surface& canvas, Pavo::Internal::DrawingState& drawing,
+                      Pavo::Internal::Dispatcher& dispatcher, Pavo::Internal::MessageService& messages,
+                      const Pavo::Internal::PictureLoader& pictures)
+        : control_(control),
+          canvas_(canvas),
+          drawing_(drawing),
+          dispatcher_(dispatcher),
+          pictureMessages_(messages),
+          pictures_(dispatcher, pictureMessages_, pictures)
     {
     }
 
@@ -58,6 +128,11 @@ public:
 
     void JumpToNextLine() override { control_.JumpToNextLine(); }
     void printText(const QString& text, Pavo::AfterPrintType entr) override { control_.printText(text, entr); }
+    void printTextInPlace(const QString& text, Pavo::AfterPrintType entr) override
+    {
+        dispatcher_.dispatch(Pavo::Internal::PrintItem::plainText(text, entr == Pavo::A2_JumpToNextLine,
+                                                                  Pavo::Internal::AlignMode::NoMovement));
+    }
     void centerIT(const QString& text, Pavo::AfterPrintType entr) override { control_.centerIT(text, entr); }
     void LeftIT(const QString& text, Pavo::AfterPrintType entr) override { control_.LeftIT(text, entr); }
     void RightIT(const QString& text, Pavo::AfterPrintType entr) override { control_.RightIT(text, entr); }
@@ -70,37 +145,33 @@ public:
     void printPicture(const QString& path, Pavo::AlignPicHorizontalType alignH,
                       Pavo::AlignPicVerticalType alignV) override
     {
-        control_.printPicture(path, alignH, alignV);
+        pictures_.printPicture(path, alignH, alignV);
     }
     void fxPrintingChars(float start, float end, int16_t code, Pavo::DirectionOfPrintCharsType direction,
                          Pavo::AfterPrintType entr, Pavo::WhereToPrintChars placement) override
     {
         control_.fxPrintingChars(start, end, code, direction, entr, placement);
     }
-    void printBox(const Pavo::Internal::ShapeParameters& s) override
-    {
-        int16_t width = s.drawWidth;
-        control_.printBox(s.x1, s.y1, s.x2, s.y2, s.fillColour, s.drawStyle, s.drawMode, width, s.fillStyle,
-                          static_cast<Pavo::AlignType>(s.alignment), s.innerText);
-    }
-    void printLine(const Pavo::Internal::ShapeParameters& s) override
-    {
-        int16_t width = s.drawWidth;
-        control_.printLine(s.x1, s.y1, s.x2, s.y2, s.fillColour, s.drawMode, s.drawStyle, width,
-                           static_cast<Pavo::AlignType>(s.alignment));
-    }
+    void printBox(const Pavo::Internal::ShapeParameters& s) override { recordShape(Pavo::Internal::Kind::Box, s); }
+    void printLine(const Pavo::Internal::ShapeParameters& s) override { recordShape(Pavo::Internal::Kind::Line, s); }
     void printCircle(const Pavo::Internal::ShapeParameters& s) override
     {
-        int16_t width = s.drawWidth;
-        control_.printCircle(s.x1, s.y1, s.fillColour, s.drawStyle, s.drawMode, width, s.fillStyle, s.radius,
-                             static_cast<Pavo::AlignType>(s.alignment), s.circleColour, s.startAngle, s.endAngle,
-                             s.innerText, s.aspect);
+        recordShape(Pavo::Internal::Kind::Circle, s);
     }
 
 private:
+    void recordShape(Pavo::Internal::Kind kind, const Pavo::Internal::ShapeParameters& s)
+    {
+        dispatcher_.dispatch(Pavo::Internal::PrintItem::shape(kind, asItsMethodTakesIt(kind, s),
+                                                              static_cast<Pavo::Internal::AlignMode>(s.alignment)));
+    }
+
     PavoPP1LTR& control_;
     Pavo::Internal::Surface& canvas_;
     Pavo::Internal::DrawingState& drawing_;
+    Pavo::Internal::Dispatcher& dispatcher_;
+    PictureMessagesOnce pictureMessages_;
+    Pavo::Internal::Primitives pictures_;
 };
 
 } // namespace
@@ -161,7 +232,7 @@ void PavoPP1LTR::ReadPrint(const QString& FileName)
         c.services->messages->show(cannotReadMessage(FileName), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    ControlPrintCalls calls(*this, *c.pageCanvas, c.drawing);
+    ControlPrintCalls calls(*this, *c.pageCanvas, c.drawing, c.dispatcher, *c.services->messages, *c.services->pictures);
     Pavo::Internal::savedprint::SavedPrintReplay replay(calls);
     if (replay.replay(file) == Pavo::Internal::savedprint::SavedPrintReplay::End::Failed)
         c.services->messages->beep();

@@ -1,17 +1,24 @@
 // The job files: emptied and created at job start, whole records only, and
-// clear errors when the directory or a file cannot be used.
+// clear errors when the directory or a file cannot be used; never written
+// through a link; one job a directory, in this process or another.
+
+#include "../support/ControlFixture.h"
 
 #include "../../control/recording/JobFiles.h"
 
 #include <PavoPP1LTR/PavoError.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Pavo::Internal {
@@ -109,16 +116,24 @@ TEST_F(JobFilesTest, UnwritableDirectoryFailsNamingTheFileAndLeavesNothingOpen)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root can write into a read-only directory";
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    try {
-        files.open(dir.path(), kDefaults);
-        FAIL() << "expected an error";
-    } catch (const PavoError& e) {
-        EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
-        EXPECT_TRUE(e.message().contains(QLatin1String("pavo.rpt")));
+    // Without files the definitions file cannot be made; with a definitions
+    // file that may be written, the item file cannot.
+    for (const char* failing : {"pavo.dfn", "pavo.rpt"}) {
+        SCOPED_TRACE(failing);
+        if (QLatin1String(failing) == QLatin1String("pavo.rpt"))
+            writeFile("pavo.dfn", QByteArray(1024, '\0'));
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        try {
+            files.open(dir.path(), kDefaults);
+            ADD_FAILURE() << "expected an error";
+        } catch (const PavoError& e) {
+            EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
+            EXPECT_TRUE(e.message().contains(QLatin1String(failing))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        }
+        EXPECT_FALSE(files.isOpen());
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    EXPECT_FALSE(files.isOpen());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(JobFilesTest, FailedWriteKeepsOnlyWholeRecords)
@@ -140,6 +155,9 @@ TEST_F(JobFilesTest, FailedWriteKeepsOnlyWholeRecords)
     } catch (const PavoError& e) {
         failed = true;
         EXPECT_EQ(e.number(), PavoError::DeviceIoError);
+        // the system's reason for the part that could not be written
+        EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QLatin1String("Unknown error")));
     }
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
@@ -159,6 +177,182 @@ TEST_F(JobFilesTest, DirectoryThatDoesNotExistFailsNamingTheFile)
         EXPECT_TRUE(e.message().contains(QLatin1String("pavo.rpt")));
     }
     EXPECT_FALSE(files.isOpen());
+}
+
+
+TEST_F(JobFilesTest, JobFilesAreNeverWrittenThroughALinkNorOpenedWhenTheyAreNoFile)
+{
+    const QString target = dir.filePath(QStringLiteral("elsewhere"));
+    const QByteArray targetBytes("the user's own file, not a job file");
+    const auto link = [&](const char* name) { ASSERT_EQ(::symlink(qPrintable(target), qPrintable(file(name))), 0); };
+    const auto targetFile = [&](qsizetype size) {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(targetBytes.leftJustified(size, 'x'));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        bool refused;   // else the job opens with a new, empty item file
+        qsizetype targetSize;   // -1: the target must not exist afterwards
+    } cases[] = {
+        {"definitions linked to a short file", [&] { targetFile(100); link("pavo.dfn"); }, true, 100},
+        {"definitions linked to a longer file", [&] { targetFile(2000); link("pavo.dfn"); }, true, 2000},
+        {"definitions as a dangling link", [&] { link("pavo.dfn"); }, true, -1},
+        {"definitions as a pipe", [&] { ASSERT_EQ(::mkfifo(qPrintable(file("pavo.dfn")), 0600), 0); }, true, -1},
+        {"definitions as a directory", [&] { ASSERT_TRUE(QDir(dir.path()).mkdir("pavo.dfn")); }, true, -1},
+        {"item file linked to a file", [&] { targetFile(3 * 263); link("pavo.rpt"); }, false, 3 * 263},
+        {"item file as a dangling link", [&] { link("pavo.rpt"); }, false, -1},
+        {"item file as a pipe", [&] { ASSERT_EQ(::mkfifo(qPrintable(file("pavo.rpt")), 0600), 0); }, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.close();
+        for (const char* name : {"pavo.rpt", "pavo.dfn", "elsewhere"}) {
+            QFile::remove(file(name));
+            QDir(dir.path()).rmdir(QLatin1String(name));
+        }
+        c.plant();
+        if (c.refused) {
+            try {
+                files.open(dir.path(), kDefaults);
+                ADD_FAILURE() << "expected an error";
+            } catch (const PavoError& e) {
+                EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
+                EXPECT_TRUE(e.message().contains(QLatin1String("pavo.dfn"))) << e.message().toStdString();
+            }
+            EXPECT_FALSE(files.isOpen());
+        } else {
+            files.open(dir.path(), kDefaults);
+            files.write(1, PrintItemRecord{});
+            const QFileInfo item(file("pavo.rpt"));
+            EXPECT_FALSE(item.isSymLink());
+            EXPECT_TRUE(item.isFile());
+            EXPECT_EQ(item.size(), 263);
+        }
+        if (c.targetSize < 0) {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        } else {
+            QFile kept(target);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), targetBytes.leftJustified(c.targetSize, 'x'));
+        }
+    }
+}
+
+TEST_F(JobFilesTest, ALongerDefinitionsFileIsReadAndCutToItsRecord)
+{
+    auto earlier = DefinitionsRecord::created(kDefaults);
+    earlier.setMargin(MarginSide::Top, 2.5);
+    const auto bytes = earlier.encode();
+    writeFile("pavo.dfn", QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()) + QByteArray(500, 'z'));
+    EXPECT_EQ(files.open(dir.path(), kDefaults), JobFiles::DefinitionsOrigin::Read);
+    EXPECT_DOUBLE_EQ(files.definitions().margin(MarginSide::Top), 2.5);
+    EXPECT_EQ(QFile(file("pavo.dfn")).size(), 1024);
+}
+
+TEST_F(JobFilesTest, ASecondJobInTheDirectoryIsRefusedAndTheFirstGoesOn)
+{
+    files.open(dir.path(), kDefaults);
+    PrintItemRecord first;
+    first.setItemText("first job");
+    files.write(1, first);
+
+    JobFiles second;
+    try {
+        second.open(dir.path(), kDefaults);
+        FAIL() << "expected an error";
+    } catch (const PavoError& e) {
+        EXPECT_EQ(e.number(), PavoError::FileAlreadyOpen);
+        EXPECT_TRUE(e.message().contains(QLatin1String("in use"))) << e.message().toStdString();
+    }
+    EXPECT_FALSE(second.isOpen());
+    files.write(2, first);
+    EXPECT_EQ(QFile(file("pavo.rpt")).size(), 2 * 263) << "the first job's file is the one in the directory";
+    EXPECT_EQ(files.read(1), first);
+
+    // Once the first job is closed its files stay readable, and the
+    // directory takes the next job.
+    files.close();
+    EXPECT_EQ(QFile(file("pavo.rpt")).size(), 2 * 263);
+    second.open(dir.path(), kDefaults);
+    EXPECT_EQ(second.itemCount(), 0);
+}
+
+TEST_F(JobFilesTest, TheLockHoldsAgainstAnotherProcess)
+{
+    // flock(1) takes the same lock the job takes, in a process of its own.
+    const auto otherProcessCanLock = [&] {
+        return QProcess::execute(QStringLiteral("flock"), {QStringLiteral("--nonblock"), file("pavo.dfn"),
+                                                           QStringLiteral("true")}) == 0;
+    };
+    files.open(dir.path(), kDefaults);
+    files.write(1, PrintItemRecord{});
+    EXPECT_FALSE(otherProcessCanLock());
+    files.close();
+    EXPECT_TRUE(otherProcessCanLock());
+
+    // While another process holds the directory, a job start changes nothing.
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {file("pavo.dfn"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                           QStringLiteral("echo held; read line")});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    try {
+        files.open(dir.path(), kDefaults);
+        ADD_FAILURE() << "expected an error";
+    } catch (const PavoError& e) {
+        EXPECT_EQ(e.number(), PavoError::FileAlreadyOpen);
+    }
+    EXPECT_EQ(QFile(file("pavo.rpt")).size(), 263) << "the other job's item file was left as it was";
+    holder.write("done\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    files.open(dir.path(), kDefaults);
+    EXPECT_EQ(files.itemCount(), 0);
+}
+
+TEST_F(JobFilesTest, RecordingIntoARemovedDirectoryIsReportedAtTheNextWrites)
+{
+    const QString inner = dir.filePath(QStringLiteral("job"));
+    ASSERT_TRUE(QDir().mkdir(inner));
+    files.open(inner, kDefaults);
+    files.write(1, PrintItemRecord{});
+    ASSERT_TRUE(QDir(inner).removeRecursively());
+    try {
+        // within a page's worth of items
+        for (RecordNumber n = 2; n <= 100; ++n)
+            files.write(n, PrintItemRecord{});
+        FAIL() << "expected an error";
+    } catch (const PavoError& e) {
+        EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
+        EXPECT_TRUE(e.message().contains(QLatin1String("removed"))) << e.message().toStdString();
+    }
+}
+
+using TwoControls = test::ControlFixture;
+
+TEST_F(TwoControls, ASecondControlStartingInTheSameDirectoryIsRefusedAndTheFirstRecordsOn)
+{
+    PavoPP1LTR& first = started();
+    first.printText(QStringLiteral("one"), Pavo::A1_StayWhereYouAre);
+
+    auto services = std::make_unique<ControlServices>();
+    services->messages = std::make_unique<test::ScriptedMessages>();
+    services->container = std::make_unique<InMemoryPropertyBag>();
+    services->screen = std::make_unique<FixedScreen>(640, 480);
+    services->printers = std::make_unique<test::FixedPrinters>();
+    services->makePageCanvas = [] { return std::make_unique<test::TestSurface>(); };
+    const std::unique_ptr<PavoPP1LTR> second = makeControl(std::move(services));
+    try {
+        second->StartPavoPrintPreview();
+        FAIL() << "expected an error";
+    } catch (const PavoError& e) {
+        EXPECT_EQ(e.number(), PavoError::FileAlreadyOpen);
+    }
+    first.printText(QStringLiteral("two"), Pavo::A1_StayWhereYouAre);
+    first.printLastPage();
+    EXPECT_GE(records().size(), 2u);
+    EXPECT_EQ(records().at(1).itemText.substr(0, 3), "two");
 }
 
 } // namespace

@@ -33,6 +33,10 @@ public:
 
     void JumpToNextLine() override { note(QStringLiteral("JumpToNextLine")); }
     void printText(const QString& t, Pavo::AfterPrintType e) override { note(call("printText", {t, i(e)})); }
+    void printTextInPlace(const QString& t, Pavo::AfterPrintType e) override
+    {
+        note(call("printTextInPlace", {t, i(e)}));
+    }
     void centerIT(const QString& t, Pavo::AfterPrintType e) override { note(call("centerIT", {t, i(e)})); }
     void LeftIT(const QString& t, Pavo::AfterPrintType e) override { note(call("LeftIT", {t, i(e)})); }
     void RightIT(const QString& t, Pavo::AfterPrintType e) override { note(call("RightIT", {t, i(e)})); }

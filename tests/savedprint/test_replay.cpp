@@ -67,6 +67,9 @@ TEST(Replay, TheAlignmentOfTheLineBeforeChoosesTheTextMethodForOneItem)
         {"2166\r\n1 a\r\n", {"centerMixedLanguages(a)"}},
         {"2166\r\n2 a\r\n", {"centerMixedLanguages(a)", "JumpToNextLine"}},
         {"2140\r\n1 a\r\n", {"printText(a,1)"}},
+        // "no movement" keeps its mode; a digit past the modes is none
+        {"2155\r\n2 a\r\n", {"printTextInPlace(a,2)"}},
+        {"2197\r\n1 a\r\n", {"printText(a,1)"}},
         // consumed by the item it stands before, kept across a line end
         {"2120\r\n1 a\r\n1 b\r\n", {"centerIT(a,1)", "printText(b,1)"}},
         {"2120\r\n93\r\n1 a\r\n", {"JumpToNextLine", "centerIT(a,1)"}},
@@ -179,14 +182,51 @@ TEST(Replay, OnlyCarriageReturnLineFeedEndsALine)
               (QStringList{"printText(a\nb,1)", "printText(c\rd\r,1)", "printText(e,1)"}));
 }
 
-TEST(Replay, AnOverlongLineIsCutAndTheNextLineReadAsUsual)
+TEST(Replay, ALineOrAFileLongerThanASavedPrintHoldsEndsTheReplay)
 {
-    const std::string huge(3 * savedprint::kMaxLineBytes + 7, 'x');
-    const Replayed r = replay("1 " + huge + "\r\n1 next\r\n");
-    const QStringList got = items(r.calls);
-    ASSERT_EQ(got.size(), 2);
-    EXPECT_EQ(got[0].size(), QStringLiteral("printText(,1)").size() + savedprint::kMaxLineBytes - 2);
-    EXPECT_EQ(got[1], QStringLiteral("printText(next,1)"));
+    const std::string longest = "15" + std::string(savedprint::kLongestLine - 2, ' ');
+    struct Case {
+        const char* what;
+        std::string file;
+        End end;
+        qsizetype calls;
+    };
+    const Case cases[] = {
+        {"the longest line the format holds", "1 a\r\n" + longest + "\r\n1 b\r\n", End::EndOfFile, 3},
+        {"the same as the last line, without a line end", "1 a\r\n" + longest, End::EndOfFile, 2},
+        {"one byte more", "1 a\r\n" + longest + " \r\n1 b\r\n", End::Failed, 1},
+        {"one byte more, without a line end", "1 a\r\n" + longest + " ", End::Failed, 1},
+        {"a line past 64 KiB", "1 a\r\n1 " + std::string(70000, 'x') + "\r\n1 b\r\n", End::Failed, 1},
+        {"a line of line feeds", "1 a\r\n1 " + std::string(400, '\n') + "\r\n1 b\r\n", End::Failed, 1},
+    };
+    for (const Case& c : cases) {
+        const Replayed r = replay(c.file);
+        EXPECT_EQ(r.end, c.end) << c.what;
+        EXPECT_EQ(items(r.calls).size(), c.calls) << c.what << ": " << items(r.calls).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(Replay, NoMoreIsReadThanASavedPrintOfTheLargestJobHolds)
+{
+    // An endless stream of empty lines, as a device without end gives them.
+    class Endless final : public QIODevice {
+    public:
+        qint64 delivered = 0;
+
+    protected:
+        qint64 readData(char* data, qint64 max) override
+        {
+            for (qint64 i = 0; i < max; ++i)
+                data[i] = (delivered + i) % 2 == 0 ? '\r' : '\n';
+            delivered += max;
+            return max;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+    } endless;
+    endless.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    RecordingPrintCalls calls;
+    EXPECT_EQ(savedprint::SavedPrintReplay(calls).replay(endless), End::Failed);
+    EXPECT_LE(static_cast<std::size_t>(endless.delivered), savedprint::kMostBytes + 64 * 1024);
 }
 
 TEST(Replay, TextIsReadAsWindows1252)

@@ -94,10 +94,10 @@ TEST_F(Robustness, MalformedFilesAreIgnoredLineByLineOrEndTheReplayWithABeep)
 TEST_F(Robustness, AFileOfFiftyMegabytesIsReadToItsEnd)
 {
     // Made here, not kept in the tree: lines the replay ignores, an item
-    // every 100th line, and one line of 10 MB without a line end in it.
+    // every 100th line, and one text of the longest line the format holds.
     std::string big;
     big.reserve(51 * 1024 * 1024);
-    const std::string ignored = "99" + std::string(200, 'z') + "\r\n";
+    const std::string ignored = "99" + std::string(150, 'z') + "\r\n";
     int items = 0;
     for (int line = 0; big.size() < 20 * 1024 * 1024; ++line) {
         if (line % 100 == 0) {
@@ -107,7 +107,7 @@ TEST_F(Robustness, AFileOfFiftyMegabytesIsReadToItsEnd)
             big += ignored;
         }
     }
-    big += "1 " + std::string(10 * 1024 * 1024, 'x') + "\r\n";
+    big += "1 " + std::string(180, 'x') + "\r\n";
     ++items;
     while (big.size() < 50 * 1024 * 1024)
         big += ignored;
@@ -123,6 +123,59 @@ TEST_F(Robustness, AFileOfFiftyMegabytesIsReadToItsEnd)
     ASSERT_EQ(static_cast<int>(recorded.size()), items);
     EXPECT_EQ(text(recorded[recorded.size() - 2]), std::string(180, 'x'));
     EXPECT_EQ(text(recorded.back()), "last line");
+}
+
+TEST_F(Robustness, AFileWithoutEndOrOfOneHugeLineEndsTheReplayAtOnceWithABeep)
+{
+    // A sparse file of 4 GiB that holds no item, a file that has no end, and
+    // one line of 10 MB after an item, which stays recorded.
+    {
+        QFile sparse(path("sparse.saved"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64{4} * 1024 * 1024 * 1024));
+    }
+    writeFile(path("huge-line.saved"), "1 before\r\n1 " + std::string(10 * 1024 * 1024, 'x') + "\r\n1 after\r\n");
+    const struct {
+        QString file;
+        std::size_t records;
+    } cases[] = {
+        {path("sparse.saved"), 0},
+        {QStringLiteral("/proc/self/pagemap"), 0},
+        {path("huge-line.saved"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        control.reset();
+        PavoPP1LTR& replaying = started(Canvas::Qt);
+        replaying.ReadPrint(c.file);
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_TRUE(messages->shown.empty());
+        EXPECT_EQ(records().size(), c.records);
+    }
+}
+
+TEST_F(Robustness, AThousandMissingPicturesGiveOneMessageAndTheReplayGoesOn)
+{
+    std::string file;
+    for (int i = 0; i < 1000; ++i)
+        file += "1100/no/such/folder/picture" + std::to_string(i) + ".png\r\n1 item\r\n";
+    file += "1100input.saved\r\n";
+    writeFile(path("input.saved"), file);
+    PavoPP1LTR& c = started(Canvas::Qt);
+    c.ReadPrint(QStringLiteral("input.saved"));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->shown[0].text.startsWith(
+        QStringLiteral("You defined a bitmap file named /no/such/folder/picture0.png\r\nfor printing picture,")));
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_EQ(records().size(), 1000u);
+
+    // The next replay tells of its own first missing picture again.
+    c.ReadPrint(QStringLiteral("input.saved"));
+    EXPECT_EQ(messages->shown.size(), 2u);
+    // Outside a replay every missing picture is told.
+    c.printPicture(QStringLiteral("/no/such/picture.png"), Pavo::A0_AlignPicHorizontalNone, Pavo::A0_AlignPicVerticalNone);
+    c.printPicture(QStringLiteral("/no/such/picture.png"), Pavo::A0_AlignPicHorizontalNone, Pavo::A0_AlignPicVerticalNone);
+    EXPECT_EQ(messages->shown.size(), 4u);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 
 #include "../support/ControlFixture.h"
 
+#include "../../control/recording/PackedParameters.h"
+
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -104,8 +108,12 @@ TEST_F(SavedPrint, AJobStartTurnsSavingOff)
 
 TEST_F(SavedPrint, AFileThatCannotBeCreatedIsReportedAndCancels)
 {
+    // A pipe without a reader is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo(qPrintable(path("pipe.saved")), 0600), 0);
+    for (const QString& name : {path("no such folder/job.saved"), path("pipe.saved")}) {
+    SCOPED_TRACE(name.toStdString());
+    control.reset();
     PavoPP1LTR& c = started();
-    const QString name = path("no such folder/job.saved");
     bool cancel = false;
     c.SavePrint(name, cancel);
     EXPECT_TRUE(cancel);
@@ -124,6 +132,45 @@ TEST_F(SavedPrint, AFileThatCannotBeCreatedIsReportedAndCancels)
     const auto recorded = records();
     EXPECT_EQ(trimmedText(recorded.at(0)), "text");
     EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const PrintItemRecord& r) { return r.footerMark == -1; }));
+    }
+}
+
+TEST_F(SavedPrint, AReplayKeepsNoMovementAndRecordsAShapeAsItsMethodTakesIt)
+{
+    // A line whose packed text also holds a circle's members and a text.
+    ShapeParameters packedInFile;
+    packedInFile.x1 = 1000;
+    packedInFile.y1 = 2000;
+    packedInFile.x2 = 3000;
+    packedInFile.y2 = 4000;
+    packedInFile.drawWidth = 0;
+    packedInFile.fillStyle = 4;
+    packedInFile.radius = 800;
+    packedInFile.startAngle = 1.5f;
+    packedInFile.circleColour = 255;
+    packedInFile.innerText = QStringLiteral("inside");
+    packedInFile.alignment = 2;
+    QFile file(path("items.saved"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("2155\r\n1 in place\r\n162" + packed::writeShape(packedInFile) + "\r\n").c_str());
+    file.close();
+
+    PavoPP1LTR& c = started();
+    c.ReadPrint(QStringLiteral("items.saved"));
+    const auto recorded = records();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].alignH, 5);
+
+    // As printLine records it: what a line takes, width raised to 1.
+    control.reset();
+    PavoPP1LTR& direct = started();
+    int16_t width = 0;
+    direct.printLine(1000, 2000, 3000, 4000, 0, 13, 0, width, Pavo::A2_AlignCenter);
+    const auto byMethod = records();
+    ASSERT_EQ(byMethod.size(), 1u);
+    EXPECT_EQ(recorded[1].itemText, byMethod[0].itemText);
+    EXPECT_EQ(recorded[1].alignH, byMethod[0].alignH);
+    EXPECT_EQ(packed::readShape(recorded[1].itemText).radius, 0);
 }
 
 TEST_F(SavedPrint, AFileAnotherControlSavesToOrAJobFileIsAlreadyOpenAndKeepsItsContent)

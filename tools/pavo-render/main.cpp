@@ -14,9 +14,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <new>
 #include <optional>
 #include <set>
 
@@ -227,14 +229,28 @@ int main(int argc, char** argv)
             const QString name = QStringLiteral("page-%1.png").arg(page, width, 10, QLatin1Char('0'));
             try {
                 const QImage image = job.render(page);
-                if (!image.save(output.filePath(name), "PNG")) {
-                    err() << "pavo-render: cannot write " << QDir::toNativeSeparators(output.filePath(name)) << '\n';
+                // Qt gives an empty image when it cannot have the memory for
+                // the page's pixels.
+                if (image.isNull()) {
+                    err() << "pavo-render: page " << page
+                          << " not written: not enough memory for its image (try a smaller --zoom, --dpi or "
+                             "--pixel-ratio)\n";
+                    status = kSomethingFailed;
+                    continue;
+                }
+                QImageWriter writer(output.filePath(name), "PNG");
+                if (!writer.write(image)) {
+                    err() << "pavo-render: cannot write " << QDir::toNativeSeparators(output.filePath(name)) << ": "
+                          << writer.errorString() << '\n';
                     status = kSomethingFailed;
                     continue;
                 }
                 out() << name << ' ' << image.width() << 'x' << image.height() << '\n';
             } catch (const PictureError& e) {
                 err() << "pavo-render: page " << page << " not written: picture " << e.what() << '\n';
+                status = kSomethingFailed;
+            } catch (const std::bad_alloc&) {
+                err() << "pavo-render: page " << page << " not written: not enough memory\n";
                 status = kSomethingFailed;
             }
         }
