@@ -3,6 +3,7 @@
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include "ControlServices.h"
+#include "MessageRoutine.h"
 #include "MessageTable.h"
 #include "StoredOnly.h"
 
@@ -19,6 +20,7 @@
 #include "../recording/PageHeaders.h"
 #include "../recording/Primitives.h"
 #include "../recording/TextPlacement.h"
+#include "../printing/PrintRun.h"
 #include "../savedprint/SavedPrintFile.h"
 #include "../viewer/ViewState.h"
 
@@ -85,10 +87,17 @@ struct PavoPP1LTR::Impl {
     // The print run with the fixed values of printing without preview, on
     // the current printer. Printer problems are shown, never thrown.
     void printJobWithoutPreview();
+    // The print run that OK of the print settings dialog starts, on the
+    // printer named. Printer problems are shown, never thrown.
+    Pavo::Internal::PrintOutcome printFromDialog(const QString& printer, const Pavo::Internal::PrintSettings& settings);
+    // The message texts of the printing boxes as the host left them.
+    Pavo::Internal::PrintMessages printMessages() const;
     // The preview window: a child widget of the control, deleted first at
     // teardown (WindowMembers.cpp).
     Pavo::Internal::window::PreviewWindow* window = nullptr;
     Pavo::Internal::MessageTable messageTable;
+    // The boxes the preview shows of its own, through the message table.
+    std::unique_ptr<Pavo::Internal::MessageRoutine> messageRoutine;
     Pavo::Internal::StoredOnly stored;
     void makeWindow(QWidget& control);
     // The formatting indicator as the page flow last wrote it.

@@ -6,6 +6,7 @@
 #include "../../platform/qt/QtPictureLoader.h"
 #include "../../platform/qt/widgets/QtPrintTargets.h"
 #include "../../platform/qt/widgets/QtPrinterService.h"
+#include "../../platform/qt/widgets/QtPrinterSetupDialog.h"
 #include "../../platform/qt/QtScreenService.h"
 
 namespace Pavo::Internal {
@@ -20,6 +21,8 @@ void ControlServices::completeWithQt()
         messages = std::make_unique<QtMessageService>();
     if (!colours)
         colours = std::make_unique<QtColourPicker>();
+    if (!printerSetup)
+        printerSetup = std::make_unique<QtPrinterSetupDialog>();
     if (!container)
         container = std::make_unique<InMemoryPropertyBag>();
     if (!pictures)

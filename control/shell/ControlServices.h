@@ -5,6 +5,7 @@
 #include "../../platform/PictureLoader.h"
 #include "../../platform/PrintTarget.h"
 #include "../../platform/PrinterService.h"
+#include "../../platform/PrinterSetupDialog.h"
 #include "../../platform/PropertyBag.h"
 #include "../../platform/ScreenService.h"
 #include "../../platform/Surface.h"
@@ -25,6 +26,8 @@ struct ControlServices {
     std::unique_ptr<MessageService> messages;
     // The colour picker of the "Change Backcolor" list.
     std::unique_ptr<ColourPicker> colours;
+    // The system's printer-setup dialog ("Printer Properties").
+    std::unique_ptr<PrinterSetupDialog> printerSetup;
     std::unique_ptr<PropertyBag> container;
     // The picture holder that printPicture loads files with.
     std::unique_ptr<PictureLoader> pictures;

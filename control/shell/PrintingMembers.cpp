@@ -3,6 +3,10 @@
 #include "ControlImpl.h"
 
 #include "../printing/PrintRun.h"
+#include "../window/BusyPointer.h"
+#include "../window/PreviewWindow.h"
+
+#include <QToolButton>
 
 void PavoPP1LTR::fxPrintWithoutPreview(bool tfPrintWithoutPreview)
 {
@@ -15,7 +19,7 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
     const int lastPageIndex = std::max(0, static_cast<int>(pageFlowState.pageList.entries.size()) - 1);
     const QString printer = services->printers->currentPrinter();
     MessageService& messages = *services->messages;
-    const PrintMessages texts;
+    const PrintMessages texts = printMessages();
     if (printer.isEmpty()) {
         messages.beep();
         messages.show(texts.printerProblem, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -32,6 +36,40 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
                                 geometry.pageNumberLineY,
                                 services->screen->twipsPerPixelX()};
     PrintRun run(*target, messages, texts);
-    run.run(source, lastPageIndex, PrintSettings::withoutPreview(lastPageIndex, target->colourMode()), 1.0,
-            QStringLiteral("PavoPP1LTR"));
+    std::optional<window::BusyPointer> busy;
+    busy.emplace();
+    const PrintOutcome outcome =
+        run.run(source, lastPageIndex, PrintSettings::withoutPreview(lastPageIndex, target->colourMode()), 1.0,
+                QStringLiteral("PavoPP1LTR"));
+    busy.reset();
+    // The job is on paper: the preview closes as its Close button closes it.
+    // After a printer problem it stays, so that the job can still be seen.
+    if (outcome.printed && window)
+        window->button(0).click();
+}
+
+Pavo::Internal::PrintMessages PavoPP1LTR::Impl::printMessages() const
+{
+    Pavo::Internal::PrintMessages texts;
+    texts.copiesBelowOne = messageTable.texts[0];
+    texts.copiesConfirm = messageTable.texts[1];
+    texts.printerProblem = messageTable.texts[3];
+    return texts;
+}
+
+Pavo::Internal::PrintOutcome PavoPP1LTR::Impl::printFromDialog(const QString& printer,
+                                                               const Pavo::Internal::PrintSettings& settings)
+{
+    using namespace Pavo::Internal;
+    const std::unique_ptr<PrintTarget> target = services->makePrintTarget(printer);
+    const PrintJobSource source{files,
+                                job,
+                                geometry,
+                                *services->pictures,
+                                view.zoomOptions,
+                                geometry.pageNumberLineY,
+                                services->screen->twipsPerPixelX()};
+    PrintRun run(*target, *messageRoutine, printMessages());
+    const window::BusyPointer busy;
+    return run.run(source, view.lastPageIndex, settings, view.zoom, QStringLiteral("PavoPP1LTR"));
 }

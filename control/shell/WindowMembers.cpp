@@ -5,6 +5,7 @@
 
 #include "../window/PreviewWindow.h"
 #include "../window/PreviewPageSource.h"
+#include "../window/PrinterFrame.h"
 
 #include "../../platform/Colour.h"
 #include "../../platform/PrinterService.h"
@@ -19,6 +20,13 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
                                                          geometry,        view,
                                                          *source};
     window = new Pavo::Internal::window::PreviewWindow(context, std::move(source), &control);
+
+    messageRoutine = std::make_unique<Pavo::Internal::MessageRoutine>(*services->messages, messageTable);
+    window->printerFrame().setLinks(Pavo::Internal::window::PrinterFrameLinks{
+        *services->printers, *services->printerSetup, *messageRoutine, [this] { return printMessages(); },
+        [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {
+            return printFromDialog(printer, settings);
+        }});
 }
 
 void PavoPP1LTR::Impl::showPageCount()

@@ -4,6 +4,7 @@
 #include "MarginsFrame.h"
 #include "PageSource.h"
 #include "PageView.h"
+#include "PrinterFrame.h"
 #include "WindowColours.h"
 #include "WindowTexts.h"
 #include "WindowWidgets.h"
@@ -233,25 +234,17 @@ void PreviewWindow::buildFrames()
         w->setFont(sansSerifBold(9.75));
     searchFrame_ = search;
 
-    auto* printer = placed(new QGroupBox(this), kFramePlaces[3], screen);
-    printer->setFont(sansSerif());
-    for (const DesignPlace& place : kPrinterPlaces) {
-        const QString name = QString::fromLatin1(place.name);
-        QWidget* w = nullptr;
-        if (name.startsWith(QLatin1String("lbl")))
-            w = plainLabel(printer);
-        else if (name.startsWith(QLatin1String("cbo")))
-            w = new QComboBox(printer);
-        else
-            w = new QPushButton(printer);
-        placed(w, place, screen);
-    }
-    printer->findChild<QComboBox*>(QStringLiteral("cboOTEK"))->setEditable(true);
+    auto* printer = placed(new PrinterFrame(context_, redraw, this), kFramePlaces[3], screen);
     paintBackground(*printer, kPrinterFrameBackground);
     printerFrame_ = printer;
+    // The Print button opens the print settings dialog.
+    connect(this, &PreviewWindow::buttonClicked, printer, [this](int index) {
+        if (index == 1)
+            guarded(context_.messages, [&] { printerFrame_->open(); });
+    });
 
     for (QGroupBox* frame : {static_cast<QGroupBox*>(zoomOptionsFrame_), static_cast<QGroupBox*>(marginsFrame_),
-                             search, printer}) {
+                             search, static_cast<QGroupBox*>(printer)}) {
         if (frame != printer) {
             frame->setFont(arialBold());
             // Blue is the caption's alone: the frame's children keep black text.
@@ -324,7 +317,7 @@ void PreviewWindow::startJob()
 
     verticalScroll_->hide();
     horizontalScroll_->hide();
-    for (QWidget* frame : {printerFrame_, static_cast<QWidget*>(zoomOptionsFrame_),
+    for (QWidget* frame : {static_cast<QWidget*>(printerFrame_), static_cast<QWidget*>(zoomOptionsFrame_),
                            static_cast<QWidget*>(marginsFrame_)})
         frame->hide();
 

@@ -26,6 +26,7 @@ namespace window {
 
 class MarginsFrame;
 class PageView;
+class PrinterFrame;
 class ZoomOptionsFrame;
 
 // The preview window: the control's own surface with every child of its
@@ -81,6 +82,8 @@ public:
 
     QToolButton& button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
     PageView& pageView() const { return *pageView_; }
+    // The print settings dialog, fraPrinter.
+    PrinterFrame& printerFrame() const { return *printerFrame_; }
 
 signals:
     // A toolbar button was clicked (0 Close ... 7 Continue Search); the
@@ -122,7 +125,7 @@ private:
     MarginsFrame* marginsFrame_ = nullptr;
     ZoomOptionsFrame* zoomOptionsFrame_ = nullptr;
     QWidget* searchFrame_ = nullptr;
-    QWidget* printerFrame_ = nullptr;
+    PrinterFrame* printerFrame_ = nullptr;
 
     int32_t controlBackground_ = 0xE0E0E0;
     // The colour picker opens on the colour last chosen in it.

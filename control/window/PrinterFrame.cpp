@@ -1,0 +1,285 @@
+#include "PrinterFrame.h"
+
+#include "BusyPointer.h"
+#include "GuardedHandler.h"
+#include "WindowColours.h"
+#include "WindowLayout.h"
+#include "WindowWidgets.h"
+
+#include "../printing/CopiesBox.h"
+#include "../recording/JobState.h"
+#include "../viewer/ViewState.h"
+
+#include "../../platform/MessageService.h"
+#include "../../platform/PrinterService.h"
+#include "../../platform/PrinterSetupDialog.h"
+#include "../../platform/PrintTarget.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace Pavo::Internal::window {
+
+namespace {
+
+constexpr int32_t kOkGreen = 0x80FF80;
+constexpr int32_t kCancelRed = 0x8080FF;
+// The frame's top when the Print button first shows it, twips.
+constexpr double kOpeningTop = 400;
+
+
+// A page list's text as a shown page number.
+int16_t pageNumberOf(const QString& text)
+{
+    const double value = copies::leadingNumber(text);
+    return static_cast<int16_t>(std::clamp(value, 0.0, 32767.0));
+}
+
+} // namespace
+
+PrinterFrame::PrinterFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent)
+    : QGroupBox(parent), context_(context), redrawPage_(std::move(redrawPage))
+{
+    build();
+}
+
+void PrinterFrame::build()
+{
+    const ScreenService& screen = context_.screen;
+    setFont(sansSerif());
+    for (const DesignPlace& place : kPrinterPlaces) {
+        const QString name = QString::fromLatin1(place.name);
+        if (name.startsWith(QLatin1String("lbl"))) {
+            auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(arialBold());
+            placed(label, place, screen);
+        } else if (name.startsWith(QLatin1String("cbo"))) {
+            auto* list = placed(new QComboBox(this), place, screen);
+            list->setFont(sansSerif());
+        } else {
+            placed(new QPushButton(this), place, screen);
+        }
+    }
+    const auto list = [this](const char* name) { return findChild<QComboBox*>(QString::fromLatin1(name)); };
+    const auto button = [this](const char* name) { return findChild<QPushButton*>(QString::fromLatin1(name)); };
+    printers_ = list("cboDevicePrinter");
+    copies_ = list("cboOTEK");
+    quality_ = list("cboQuality");
+    zoomPrinting_ = list("cboZoomPrinting");
+    beginPage_ = list("cboBeginPage");
+    endPage_ = list("cboEndPage");
+    setup_ = button("cmdPrintSetup");
+    ok_ = button("cmdOK");
+    cancel_ = button("cmdCancel");
+
+    copies_->setEditable(true);
+    copies_->setInsertPolicy(QComboBox::NoInsert);
+    copies_->installEventFilter(this);
+    connect(copies_, &QComboBox::editTextChanged, this, [this] { copiesEdited_ = true; });
+    for (QPushButton* b : {ok_, cancel_})
+        b->setFont(sansSerifBold(9.75));
+    paintBackground(*ok_, kOkGreen);
+    paintBackground(*cancel_, kCancelRed);
+
+    MessageService& messages = context_.messages;
+    connect(printers_, &QComboBox::activated, this, [this, &messages] { guarded(messages, [&] { printerChosen(); }); });
+    connect(zoomPrinting_, &QComboBox::activated, this,
+            [this](int index) { zoomDefined_ = index == 1; });
+    connect(beginPage_, &QComboBox::activated, this, [this] { pageChosen(beginPage_, fromPage_); });
+    connect(endPage_, &QComboBox::activated, this, [this] { pageChosen(endPage_, toPage_); });
+    connect(setup_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { showPrinterSetup(); }); });
+    connect(ok_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { confirm(); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { abandon(); }); });
+}
+
+void PrinterFrame::setLinks(PrinterFrameLinks links) { links_.emplace(std::move(links)); }
+
+bool PrinterFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == copies_ && event->type() == QEvent::FocusOut && isVisible())
+        guarded(context_.messages, [&] { checkCopies(); });
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void PrinterFrame::open()
+{
+    if (!links_)
+        return;
+    const ScreenService& screen = context_.screen;
+    zoomDefined_ = false;
+    zoomPrinting_->setCurrentIndex(0);
+    const TwipRect centred = centredOnScreen(kPrinterFrameWidth, kPrinterFrameHeight, screen);
+    setGeometry(toPixels(TwipRect{centred.left, kOpeningTop, centred.width, centred.height}, screen));
+    show();
+    raise();
+    try {
+        prepare();
+    } catch (const std::exception&) {
+        printerProblem();
+    }
+}
+
+void PrinterFrame::prepare()
+{
+    const ScreenService& screen = context_.screen;
+    setGeometry(toPixels(centredOnScreen(kPrinterFrameWidth, kPrinterFrameHeight, screen), screen));
+    show();
+
+    const int lastPageIndex = context_.view.lastPageIndex;
+    fromPage_ = 1;
+    toPage_ = static_cast<int16_t>(lastPageIndex + 1);
+    const QStringList pages = pageEntries(context_.job.firstPageNumber, lastPageIndex);
+    beginPage_->clear();
+    endPage_->clear();
+    beginPage_->addItems(pages);
+    endPage_->addItems(pages);
+    beginPage_->setCurrentIndex(0);
+    pageChosen(beginPage_, fromPage_);
+    endPage_->setCurrentIndex(endPage_->count() - 1);
+    pageChosen(endPage_, toPage_);
+
+    const std::vector<QString> names = links_->printers.printerNames();
+    if (names.empty())
+        throw PrintError("No printer is installed");
+    const QString current = links_->printers.currentPrinter();
+    printers_->clear();
+    int chosen = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        printers_->addItem(names[i]);
+        if (names[i] == current)
+            chosen = static_cast<int>(i);
+    }
+    printers_->setCurrentIndex(chosen);
+    printerChosen();
+
+    copies_->clear();
+    for (int n = 1; n <= copies::kListedCopies; ++n)
+        copies_->addItem(QString::number(n));
+    copies_->setCurrentIndex(0);
+    copiesEdited_ = false;
+
+    quality_->setCurrentIndex(0);
+    zoomPrinting_->setCurrentIndex(0);
+    zoomDefined_ = false;
+}
+
+void PrinterFrame::pageChosen(QComboBox* list, int16_t& member) { member = pageNumberOf(list->currentText()); }
+
+void PrinterFrame::printerChosen()
+{
+    if (!links_)
+        return;
+    const QString name = printers_->currentText();
+    for (const QString& installed : links_->printers.printerNames()) {
+        if (installed != name)
+            continue;
+        if (!links_->printers.setCurrentPrinter(installed))
+            return;
+        const auto metrics = links_->printers.currentPageMetrics();
+        colourMode_ = metrics ? metrics->colourMode : 1;
+        monochrome_ = monochromeFor(colourMode_);
+        return;
+    }
+}
+
+void PrinterFrame::checkCopies()
+{
+    if (!links_)
+        return;
+    copiesEdited_ = false;
+    const QString checked = copies::checked(copies_->currentText(), links_->messages, links_->texts());
+    if (checked != copies_->currentText())
+        copies_->setEditText(checked);
+    copiesEdited_ = false;
+}
+
+void PrinterFrame::showPrinterSetup()
+{
+    if (!links_)
+        return;
+    // Cancelled or failed, the dialog ends without a word; the lists stay.
+    links_->printerSetup.show(printers_->currentText());
+}
+
+PrintSettings PrinterFrame::settings() const
+{
+    PrintSettings s = PrintSettings::fromDialog(copies_->currentText(), quality_->currentIndex(),
+                                                zoomDefined_ ? 1 : 0, QString::number(fromPage_),
+                                                QString::number(toPage_), colourMode_, context_.job.firstPageNumber);
+    s.monochrome = monochrome_;
+    return s;
+}
+
+void PrinterFrame::printerProblem()
+{
+    MessageService& messages = links_ ? links_->messages : context_.messages;
+    messages.beep();
+    messages.show(links_ ? links_->texts().printerProblem : PrintMessages{}.printerProblem, MessageButtons::Ok,
+                  MessageIcon::Exclamation);
+    hide();
+}
+
+void PrinterFrame::confirm()
+{
+    if (!links_)
+        return;
+    // A number typed and OK pressed at once is checked as leaving the box would.
+    if (copiesEdited_)
+        checkCopies();
+    const PrintSettings chosen = settings();
+    // A wrong range is told and the dialog stays open to mend it.
+    if (const auto problem = rangeProblem(chosen, context_.view.lastPageIndex)) {
+        links_->messages.beep();
+        links_->messages.show(*problem, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    // A printer that went away since the dialog opened.
+    const QString printer = printers_->currentText();
+    const std::vector<QString> names = links_->printers.printerNames();
+    if (std::find(names.begin(), names.end(), printer) == names.end()) {
+        printerProblem();
+        return;
+    }
+
+    QWidget* window = parentWidget();
+    auto* cancelPrinting = window ? window->findChild<QPushButton*>(QStringLiteral("cmdCancelPrinting")) : nullptr;
+    if (cancelPrinting) {
+        cancelPrinting->move(window->width() - cancelPrinting->width(), 0);
+        cancelPrinting->show();
+        cancelPrinting->raise();
+    }
+    struct HideAfterRun {
+        QPushButton* button;
+        PrinterFrame* frame;
+        ~HideAfterRun()
+        {
+            if (button)
+                button->hide();
+            frame->hide();
+        }
+    };
+    {
+        const HideAfterRun hideAfter{cancelPrinting, this};
+        const BusyPointer busy;
+        links_->print(printer, chosen);
+    }
+    // The preview at its own zoom again.
+    redrawPage_();
+}
+
+void PrinterFrame::abandon()
+{
+    hide();
+    if (QWidget* window = parentWidget()) {
+        if (auto* page = window->findChild<QWidget*>(QStringLiteral("p1_0")))
+            page->setFocus();
+    }
+}
+
+} // namespace Pavo::Internal::window
