@@ -3,6 +3,7 @@
 #include "../support/FixedPrinters.h"
 #include "../support/ScriptedColourPicker.h"
 #include "../support/ScriptedMessages.h"
+#include "../support/ScriptedPrinterSetup.h"
 
 #include "../../control/shell/ControlServices.h"
 #include "../../control/window/PreviewWindow.h"
@@ -55,6 +56,10 @@ protected:
         services->container = std::move(bag);
         services->screen = std::make_unique<FixedScreen>(screenWidthPixels, screenHeightPixels);
         services->printers = std::make_unique<FixedPrinters>();
+        auto setup = std::make_unique<ScriptedPrinterSetup>();
+        printerSetup = setup.get();
+        services->printerSetup = std::move(setup);
+        adjustServices(*services);
         control = makeControl(std::move(services));
         return *control;
     }
@@ -77,6 +82,9 @@ protected:
         c.printLastPage();
         return c;
     }
+
+    // A test fixture's own printers, print targets, ... before the control is made.
+    virtual void adjustServices(ControlServices&) {}
 
     window::PreviewWindow& window() const { return *control->findChild<window::PreviewWindow*>(); }
 
@@ -104,6 +112,7 @@ protected:
     std::unique_ptr<PavoPP1LTR> control;
     ScriptedMessages* messages = nullptr;
     ScriptedColourPicker* colours = nullptr;
+    ScriptedPrinterSetup* printerSetup = nullptr;
     InMemoryPropertyBag* container = nullptr;
 };
 

@@ -1,0 +1,342 @@
+// The print settings dialog on the real frame, driven by clicks and keys:
+// the lists filled afresh at every opening, the copies check, the printer
+// choice, Printer Properties, OK printing into a PDF file that stands in for
+// the chosen printer, Cancel, and the printer problems.
+
+#include "WindowFixture.h"
+
+#include "../printing/PdfWords.h"
+#include "../support/ListedPrinters.h"
+
+#include "../../control/window/PrinterFrame.h"
+#include "../../platform/qt/widgets/QtPrintTargets.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace Pavo::Internal::test {
+namespace {
+
+QStringList entries(const QComboBox& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.itemText(i);
+    return texts;
+}
+
+class PrintDialog : public WindowFixture {
+protected:
+    void adjustServices(ControlServices& services) override
+    {
+        auto listed = std::make_unique<ListedPrinters>(
+            std::vector<ListedPrinters::Printer>{{QStringLiteral("Office colour"), 2},
+                                                 {QStringLiteral("Basement laser"), 1}},
+            QStringLiteral("Basement laser"));
+        printers = listed.get();
+        services.printers = std::move(listed);
+        const QString path = pdf();
+        services.makePrintTarget = [this, path](const QString& printer) {
+            targetsMadeFor << printer;
+            return std::make_unique<QtPdfFileTarget>(path, fallbackSheetLayout());
+        };
+    }
+
+    QString pdf() const { return dir.filePath(QStringLiteral("printed.pdf")); }
+
+    // A job of `pages` pages numbered from `firstPage`, ended, in a window
+    // that has the focus.
+    PavoPP1LTR& job(int pages, int16_t firstPage = 1)
+    {
+        PavoPP1LTR& c = make();
+        c.StartPavoPrintPreview();
+        c.fxNumberOfFirstPage(firstPage);
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontSize(12);
+        for (int p = 1; p <= pages; ++p) {
+            c.printText(QStringLiteral("Sheet %1 of the job").arg(p), Pavo::A2_JumpToNextLine);
+            if (p < pages)
+                c.printPage();
+        }
+        c.printLastPage();
+        c.show();
+        QApplication::setActiveWindow(&c);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+        return c;
+    }
+
+    void openDialog() { QTest::mouseClick(child<QWidget>("cmd_1"), Qt::LeftButton); }
+    QWidget& frame() const { return *child<QWidget>("fraPrinter"); }
+    window::PrinterFrame& printerFrame() const { return window().printerFrame(); }
+    QComboBox& list(const char* name) const { return *child<QComboBox>(name); }
+    void click(const char* button) { QTest::mouseClick(child<QWidget>(button), Qt::LeftButton); }
+
+    // Chooses the entry with `text` as a person does: the list opened by
+    // the keyboard and the entry taken with Return.
+    void choose(const char* name, const QString& text)
+    {
+        QComboBox& box = list(name);
+        const int index = box.findText(text);
+        ASSERT_GE(index, 0) << qPrintable(text);
+        box.setFocus();
+        box.showPopup();
+        QAbstractItemView* view = box.view();
+        view->setCurrentIndex(box.model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        // The offscreen platform leaves the closed popup the active window.
+        control->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(control.get()));
+    }
+
+    // Types into the copies box and leaves it for the quality list.
+    void typeCopies(const QString& text)
+    {
+        QComboBox& copies = list("cboOTEK");
+        copies.setFocus();
+        copies.lineEdit()->selectAll();
+        QTest::keyClick(copies.lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(copies.lineEdit(), text);
+        list("cboQuality").setFocus();
+        QApplication::processEvents();
+    }
+
+    ListedPrinters* printers = nullptr;
+    QStringList targetsMadeFor;
+};
+
+TEST_F(PrintDialog, OpensFilledAfreshFromThePrintersAndTheJob)
+{
+    job(1);
+    openDialog();
+    ASSERT_TRUE(frame().isVisible());
+    // The frame is 6675 x 3840 twips, centred on the 640 x 480 pixel screen.
+    EXPECT_EQ(frame().geometry(), QRect(98, 112, 445, 256));
+
+    EXPECT_EQ(entries(list("cboDevicePrinter")), (QStringList{"Office colour", "Basement laser"}));
+    EXPECT_EQ(list("cboDevicePrinter").currentText(), "Basement laser");
+    EXPECT_TRUE(printerFrame().monochrome());
+    EXPECT_EQ(entries(list("cboBeginPage")), QStringList{"1"});
+    EXPECT_EQ(entries(list("cboEndPage")), QStringList{"1"});
+    EXPECT_EQ(printerFrame().fromPage(), 1);
+    EXPECT_EQ(printerFrame().toPage(), 1);
+    QStringList oneTo21;
+    for (int n = 1; n <= 21; ++n)
+        oneTo21 << QString::number(n);
+    EXPECT_EQ(entries(list("cboOTEK")), oneTo21);
+    EXPECT_EQ(list("cboOTEK").currentText(), "1");
+    EXPECT_EQ(list("cboQuality").count(), 12);
+    EXPECT_EQ(list("cboQuality").currentText(), "Draft");
+    EXPECT_EQ(list("cboQuality").itemText(11), "Dpi 2400");
+    EXPECT_EQ(entries(list("cboZoomPrinting")), (QStringList{"Ignore", "Zoom Defined"}));
+    EXPECT_EQ(list("cboZoomPrinting").currentIndex(), 0);
+
+    // What was chosen is gone at the next opening.
+    choose("cboDevicePrinter", QStringLiteral("Office colour"));
+    choose("cboQuality", QStringLiteral("Dpi 600"));
+    choose("cboZoomPrinting", QStringLiteral("Zoom Defined"));
+    EXPECT_TRUE(printerFrame().zoomPrintingDefined());
+    typeCopies(QStringLiteral("7"));
+    click("cmdCancel");
+    EXPECT_FALSE(frame().isVisible());
+    EXPECT_TRUE(child<QWidget>("p1_0")->hasFocus());
+
+    openDialog();
+    EXPECT_EQ(list("cboDevicePrinter").currentText(), "Office colour") << "the printer chosen stays current";
+    EXPECT_EQ(list("cboQuality").currentIndex(), 0);
+    EXPECT_EQ(list("cboZoomPrinting").currentIndex(), 0);
+    EXPECT_FALSE(printerFrame().zoomPrintingDefined());
+    EXPECT_EQ(list("cboOTEK").currentText(), "1");
+}
+
+TEST_F(PrintDialog, PageListsShowTheNumbersFromTheFirstPageNumber)
+{
+    job(3, 5);
+    openDialog();
+    EXPECT_EQ(entries(list("cboBeginPage")), (QStringList{"5", "6", "7"}));
+    EXPECT_EQ(list("cboEndPage").currentText(), "7");
+    EXPECT_EQ(printerFrame().fromPage(), 5);
+    EXPECT_EQ(printerFrame().toPage(), 7);
+    choose("cboBeginPage", QStringLiteral("6"));
+    EXPECT_EQ(printerFrame().fromPage(), 6);
+}
+
+TEST_F(PrintDialog, ChoosingAPrinterMakesItCurrentWithItsColourMode)
+{
+    job(1);
+    openDialog();
+    choose("cboDevicePrinter", QStringLiteral("Office colour"));
+    EXPECT_EQ(printers->currentPrinter(), "Office colour");
+    EXPECT_FALSE(printerFrame().monochrome());
+    choose("cboDevicePrinter", QStringLiteral("Basement laser"));
+    EXPECT_EQ(printers->currentPrinter(), "Basement laser");
+    EXPECT_TRUE(printerFrame().monochrome());
+}
+
+TEST_F(PrintDialog, CopiesAreCheckedWhenTheBoxLosesTheFocus)
+{
+    job(1);
+    const QString belowOne = QStringLiteral("Please write number of copies 1 or higher");
+    const QString confirm = QStringLiteral("Is the number of copies OK?");
+    const struct {
+        const char* typed;
+        std::vector<MessageAnswer> answers;
+        const char* kept;
+        std::vector<QString> told;
+    } cases[] = {
+        {"0", {}, "1", {belowOne}},
+        {"", {}, "1", {belowOne}},
+        {"abc", {}, "1", {belowOne}},
+        {"-5", {}, "1", {belowOne}},
+        {"12abc", {}, "12abc", {}},
+        {"99", {}, "99", {}},
+        {"99.5", {MessageAnswer::Yes}, "99.5", {confirm}},
+        {"100", {MessageAnswer::Yes}, "100", {confirm}},
+        {"150", {MessageAnswer::No}, "1", {confirm}},
+        {"99999",
+         {MessageAnswer::Yes},
+         "32767",
+         {confirm, QStringLiteral("At most 32767 copies can be printed at once.")}},
+    };
+    openDialog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages->shown.clear();
+        messages->beeps = 0;
+        messages->answers.assign(c.answers.begin(), c.answers.end());
+        typeCopies(QString::fromLatin1(c.typed));
+        EXPECT_EQ(list("cboOTEK").currentText(), c.kept);
+        std::vector<QString> told;
+        for (const auto& shown : messages->shown)
+            told.push_back(shown.text);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(messages->beeps, c.told.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(PrintDialog, OkPrintsTheRangeAndCopiesOnTheChosenPrinterAndHidesTheFrame)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    PavoPP1LTR& c = job(4);
+    openDialog();
+    choose("cboDevicePrinter", QStringLiteral("Office colour"));
+    choose("cboBeginPage", QStringLiteral("2"));
+    choose("cboEndPage", QStringLiteral("3"));
+    typeCopies(QStringLiteral("2"));
+    click("cmdOK");
+
+    EXPECT_EQ(targetsMadeFor, QStringList{"Office colour"});
+    ASSERT_TRUE(QFileInfo::exists(pdf()));
+    EXPECT_EQ(pdfPageCount(pdf()), 4);
+    QStringList sheets;
+    for (const PdfWord& w : pdfWords(pdf()))
+        if (w.text == QLatin1String("Sheet"))
+            sheets << QString::number(w.page);
+    EXPECT_EQ(sheets, (QStringList{"1", "2", "3", "4"}));
+    QStringList numbers;
+    const auto words = pdfWords(pdf());
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].text == QLatin1String("Sheet"))
+            numbers << words[i + 1].text;
+    EXPECT_EQ(numbers, (QStringList{"2", "3", "2", "3"})) << "collated copies of pages 2 and 3";
+
+    EXPECT_FALSE(frame().isVisible());
+    EXPECT_FALSE(child<QWidget>("cmdCancelPrinting")->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone after the run";
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_TRUE(c.isVisible());
+}
+
+TEST_F(PrintDialog, AFromPageAfterTheToPageIsToldAndTheDialogStays)
+{
+    job(3);
+    openDialog();
+    choose("cboBeginPage", QStringLiteral("3"));
+    choose("cboEndPage", QStringLiteral("2"));
+    click("cmdOK");
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, "The first page to print (3) comes after the last one (2).");
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_TRUE(targetsMadeFor.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+}
+
+TEST_F(PrintDialog, PrinterProblemsBeepShowTheMessageAndHideTheFrame)
+{
+    const QString problem = QStringLiteral(
+        "Printer problem!\r\nPlease check if a printer is connected to the computer\r\nand that it is online");
+    job(2);
+    openDialog();
+    // The printer goes away between the opening and OK.
+    printers->remove(QStringLiteral("Basement laser"));
+    click("cmdOK");
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text, problem);
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_FALSE(frame().isVisible());
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+
+    // With no printer at all the dialog does not stay on screen; the text
+    // is the host's own when it replaced it.
+    printers->remove(QStringLiteral("Office colour"));
+    control->fxMessage(Pavo::K3_Printer_problem_Please_check_if_a_printer_is_connected_etc,
+                       QStringLiteral("No printer"));
+    openDialog();
+    ASSERT_EQ(messages->shown.size(), 2u);
+    EXPECT_EQ(messages->shown[1].text, "No printer");
+    EXPECT_EQ(messages->beeps, 2);
+    EXPECT_FALSE(frame().isVisible());
+}
+
+TEST_F(PrintDialog, PrinterPropertiesCancelledLeavesTheDialogAsItWas)
+{
+    job(2);
+    openDialog();
+    choose("cboEndPage", QStringLiteral("1"));
+    printerSetup->accept = false;
+    click("cmdPrintSetup");
+    EXPECT_EQ(printerSetup->shownFor, std::vector<QString>{QStringLiteral("Basement laser")});
+    EXPECT_TRUE(frame().isVisible());
+    EXPECT_EQ(list("cboEndPage").currentText(), "1");
+    EXPECT_EQ(printerFrame().toPage(), 1);
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(PrintDialog, CaptionsAndListEntriesCanBeReplaced)
+{
+    PavoPP1LTR& c = job(1);
+    c.fxCaptionFraPrinter(QStringLiteral("Drucken"));
+    c.fxCaptionFraPrinterCmdOK(QStringLiteral("Los"));
+    c.fxTextComboQuality_High(QStringLiteral("Hoch"));
+    c.fxTextComboZoom_Defined(QStringLiteral("Wie Vorschau"));
+    openDialog();
+    EXPECT_EQ(text("fraPrinter"), "Drucken");
+    EXPECT_EQ(text("cmdOK"), "Los");
+    EXPECT_EQ(list("cboQuality").itemText(3), "Hoch") << "an opening keeps the host's entries";
+    EXPECT_EQ(list("cboZoomPrinting").itemText(1), "Wie Vorschau");
+}
+
+TEST_F(PrintDialog, PrintingWithoutPreviewClosesThePreviewAfterTheRun)
+{
+    PavoPP1LTR& c = make();
+    c.fxPrintWithoutPreview(true);
+    c.StartPavoPrintPreview();
+    QSignalSpy buttons(&window(), &window::PreviewWindow::buttonClicked);
+    c.printText(QStringLiteral("Printed at once"), Pavo::A2_JumpToNextLine);
+    c.printLastPage();
+    EXPECT_TRUE(QFileInfo::exists(pdf()));
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons.at(0).at(0).toInt(), 0) << "the Close button's action";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace Pavo::Internal::test
