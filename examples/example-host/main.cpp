@@ -5,6 +5,7 @@
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ void ledgerLine(PavoPP1LTR& preview, const QString& account, const QString& amou
 }
 
 constexpr const char* kUsage =
-    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [DIRECTORY]\n"
+    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [--show print] [DIRECTORY]\n"
     "\n"
     "Records a two-page report with the print-preview control into the job\n"
     "files pavo.rpt and pavo.dfn of DIRECTORY (default: the current one) and\n"
@@ -68,12 +69,15 @@ constexpr const char* kUsage =
     "                      (QT_QPA_PLATFORM=offscreen), on a 1024 x 768 screen.\n"
     "  --pixel-ratio N     draw at device pixel ratio N (1 or 2), as on a\n"
     "                      HiDPI screen.\n"
+    "  --show print        open the print settings dialog (the Print button)\n"
+    "                      once the job has ended, as a person would.\n"
     "  --help              show this text.\n";
 
 struct Arguments {
     QString directory;
     std::optional<QString> screenshot;
     int pixelRatio = 1;
+    bool showPrintDialog = false;
 };
 
 // Nothing when the arguments cannot be used; the reason is on stderr then.
@@ -94,6 +98,13 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
                 return std::nullopt;
             }
             a.pixelRatio = value[0] - '0';
+        } else if (std::strcmp(arg, "--show") == 0 && hasValue) {
+            const char* value = argv[++i];
+            if (std::strcmp(value, "print") != 0) {
+                std::fprintf(stderr, "example-host: --show takes print, not %s\n", value);
+                return std::nullopt;
+            }
+            a.showPrintDialog = true;
         } else if (arg[0] == '-') {
             std::fprintf(stderr, "example-host: unknown or incomplete option %s\n", arg);
             return std::nullopt;
@@ -216,6 +227,11 @@ int main(int argc, char** argv)
         std::printf("Recorded a report into %s/pavo.rpt\n", qPrintable(QDir::currentPath()));
         preview.setWindowTitle(QStringLiteral("Example host: print preview"));
         preview.show();
+        if (arguments->showPrintDialog) {
+            // The toolbar's Print button, found by its name in the control.
+            if (auto* print = preview.findChild<QAbstractButton*>(QStringLiteral("cmd_1")))
+                print->click();
+        }
         if (!arguments->screenshot) {
             // Without a display nobody can close the window: the job files are the result.
             if (QGuiApplication::platformName() == QLatin1String("offscreen"))
