@@ -34,10 +34,7 @@ class PrintDialog : public WindowFixture {
 protected:
     void adjustServices(ControlServices& services) override
     {
-        auto listed = std::make_unique<ListedPrinters>(
-            std::vector<ListedPrinters::Printer>{{QStringLiteral("Office colour"), 2},
-                                                 {QStringLiteral("Basement laser"), 1}},
-            QStringLiteral("Basement laser"));
+        auto listed = std::make_unique<ListedPrinters>(installed, current);
         printers = listed.get();
         services.printers = std::move(listed);
         const QString path = pdf();
@@ -105,6 +102,9 @@ protected:
         QApplication::processEvents();
     }
 
+    std::vector<ListedPrinters::Printer> installed{{QStringLiteral("Office colour"), 2},
+                                                   {QStringLiteral("Basement laser"), 1}};
+    QString current = QStringLiteral("Basement laser");
     ListedPrinters* printers = nullptr;
     QStringList targetsMadeFor;
 };
@@ -163,6 +163,23 @@ TEST_F(PrintDialog, PageListsShowTheNumbersFromTheFirstPageNumber)
     EXPECT_EQ(printerFrame().toPage(), 7);
     choose("cboBeginPage", QStringLiteral("6"));
     EXPECT_EQ(printerFrame().fromPage(), 6);
+}
+
+TEST_F(PrintDialog, PreselectsTheLastPrinterNamedAsTheCurrentOneElseTheFirst)
+{
+    installed = {{QStringLiteral("Twin"), 2}, {QStringLiteral("Other"), 2}, {QStringLiteral("Twin"), 1}};
+    current = QStringLiteral("Twin");
+    job(1);
+    openDialog();
+    EXPECT_EQ(list("cboDevicePrinter").currentIndex(), 2);
+    click("cmdCancel");
+
+    control.reset();
+    current = QStringLiteral("Gone");
+    job(1);
+    openDialog();
+    EXPECT_EQ(list("cboDevicePrinter").currentIndex(), 0);
+    EXPECT_EQ(printers->currentPrinter(), "Twin");
 }
 
 TEST_F(PrintDialog, ChoosingAPrinterMakesItCurrentWithItsColourMode)
