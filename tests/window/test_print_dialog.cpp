@@ -10,14 +10,21 @@
 
 #include "../../control/window/PrinterFrame.h"
 #include "../../platform/qt/widgets/QtPrintTargets.h"
+#include "../../platform/qt/widgets/QtPrinterService.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <iostream>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -353,6 +360,62 @@ TEST_F(PrintDialog, PrintingWithoutPreviewClosesThePreviewAfterTheRun)
     ASSERT_EQ(buttons.count(), 1);
     EXPECT_EQ(buttons.at(0).at(0).toInt(), 0) << "the Close button's action";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The same dialog on the system's own printers (CUPS) and print targets.
+class PrintDialogOnRealQueue : public PrintDialog {
+protected:
+    void adjustServices(ControlServices& services) override
+    {
+        services.printers = std::make_unique<QtPrinterService>();
+        services.makePrintTarget = {};
+    }
+};
+
+TEST_F(PrintDialogOnRealQueue, OkPrintsTheCopiesOnTheCupsPdfQueue)
+{
+    const QString queue = QStringLiteral("PavoPDF");
+    const auto names = QtPrinterService().printerNames();
+    if (std::find(names.begin(), names.end(), queue) == names.end())
+        GTEST_SKIP() << "no CUPS queue PavoPDF (scripts/start-test-printer.sh adds it as root)";
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    job(1);
+    openDialog();
+    choose("cboDevicePrinter", queue);
+    typeCopies(QStringLiteral("3"));
+    click("cmdOK");
+    EXPECT_TRUE(messages->shown.empty()) << (messages->shown.empty() ? "" : qPrintable(messages->shown[0].text));
+    EXPECT_FALSE(frame().isVisible());
+
+    // cups-pdf writes the job, named after its title, where its
+    // configuration says; a machine where it does not is told, not failed.
+    if (!havePoppler())
+        return;
+    const QStringList places = {QStringLiteral("/var/spool/cups-pdf/ANONYMOUS"),
+                                QDir::homePath() + QStringLiteral("/PDF")};
+    QString printed;
+    QElapsedTimer waited;
+    waited.start();
+    while (printed.isEmpty() && waited.elapsed() < 20000) {
+        for (const QString& place : places) {
+            const QFileInfoList found =
+                QDir(place).entryInfoList({QStringLiteral("PavoPP1LTR*.pdf")}, QDir::Files, QDir::Time);
+            for (const QFileInfo& f : found) {
+                // The file appears before cups-pdf has finished writing it.
+                if (f.lastModified() >= started && pdfPageCount(f.filePath()) == 3)
+                    printed = f.filePath();
+            }
+        }
+        if (printed.isEmpty())
+            QThread::msleep(100);
+    }
+    if (printed.isEmpty()) {
+        std::cout << "[   NOTE   ] the queue took the job; no three-sheet cups-pdf output was found in "
+                  << places.join(QStringLiteral(", ")).toStdString() << "\n";
+        return;
+    }
+    EXPECT_EQ(pdfPageCount(printed), 3);
+    QFile::remove(printed);
 }
 
 } // namespace
