@@ -89,10 +89,10 @@ void PrinterFrame::build()
 
     MessageService& messages = context_.messages;
     connect(printers_, &QComboBox::activated, this, [this, &messages] { guarded(messages, [&] { printerChosen(); }); });
-    connect(zoomPrinting_, &QComboBox::activated, this,
-            [this](int index) { zoomDefined_ = index == 1; });
-    connect(beginPage_, &QComboBox::activated, this, [this] { pageChosen(beginPage_, fromPage_); });
-    connect(endPage_, &QComboBox::activated, this, [this] { pageChosen(endPage_, toPage_); });
+    // Any change of these lists counts, by the mouse, the keys or the dialog's own filling.
+    connect(zoomPrinting_, &QComboBox::currentIndexChanged, this, [this](int index) { zoomDefined_ = index == 1; });
+    connect(beginPage_, &QComboBox::currentIndexChanged, this, [this] { pageChosen(beginPage_, fromPage_); });
+    connect(endPage_, &QComboBox::currentIndexChanged, this, [this] { pageChosen(endPage_, toPage_); });
     connect(setup_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { showPrinterSetup(); }); });
     connect(ok_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { confirm(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { abandon(); }); });

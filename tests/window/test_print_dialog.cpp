@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
@@ -47,6 +48,11 @@ protected:
         const QString path = pdf();
         services.makePrintTarget = [this, path](const QString& printer) {
             targetsMadeFor << printer;
+            // What the window shows while the run lasts.
+            const QCursor* pointer = QApplication::overrideCursor();
+            busyDuringRun = pointer && pointer->shape() == Qt::WaitCursor;
+            if (auto* cancel = child<QWidget>("cmdCancelPrinting"))
+                cancelPrintingDuringRun = cancel->isVisible() ? cancel->geometry() : QRect();
             return std::make_unique<QtPdfFileTarget>(path, fallbackSheetLayout());
         };
     }
@@ -114,6 +120,8 @@ protected:
     QString current = QStringLiteral("Basement laser");
     ListedPrinters* printers = nullptr;
     QStringList targetsMadeFor;
+    bool busyDuringRun = false;
+    QRect cancelPrintingDuringRun;
 };
 
 TEST_F(PrintDialog, OpensFilledAfreshFromThePrintersAndTheJob)
@@ -170,6 +178,10 @@ TEST_F(PrintDialog, PageListsShowTheNumbersFromTheFirstPageNumber)
     EXPECT_EQ(printerFrame().toPage(), 7);
     choose("cboBeginPage", QStringLiteral("6"));
     EXPECT_EQ(printerFrame().fromPage(), 6);
+    // The arrow keys on the closed list choose too.
+    list("cboEndPage").setFocus();
+    QTest::keyClick(&list("cboEndPage"), Qt::Key_Up);
+    EXPECT_EQ(printerFrame().toPage(), 6);
 }
 
 TEST_F(PrintDialog, PreselectsTheLastPrinterNamedAsTheCurrentOneElseTheFirst)
@@ -255,6 +267,9 @@ TEST_F(PrintDialog, OkPrintsTheRangeAndCopiesOnTheChosenPrinterAndHidesTheFrame)
     click("cmdOK");
 
     EXPECT_EQ(targetsMadeFor, QStringList{"Office colour"});
+    EXPECT_TRUE(busyDuringRun) << "the hourglass while printing";
+    // "Cancel printing" at the top right corner of the control meanwhile.
+    EXPECT_EQ(cancelPrintingDuringRun.topRight(), QPoint(c.width() - 1, 0));
     ASSERT_TRUE(QFileInfo::exists(pdf()));
     EXPECT_EQ(pdfPageCount(pdf()), 4);
     QStringList sheets;
