@@ -36,12 +36,11 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
                                 geometry.pageNumberLineY,
                                 services->screen->twipsPerPixelX()};
     PrintRun run(*target, messages, texts);
-    std::optional<window::BusyPointer> busy;
-    busy.emplace();
-    const PrintOutcome outcome =
-        run.run(source, lastPageIndex, PrintSettings::withoutPreview(lastPageIndex, target->colourMode()), 1.0,
-                QStringLiteral("PavoPP1LTR"));
-    busy.reset();
+    const PrintOutcome outcome = [&] {
+        const window::BusyPointer busy;
+        return run.run(source, lastPageIndex, PrintSettings::withoutPreview(lastPageIndex, target->colourMode()),
+                       1.0, QStringLiteral("PavoPP1LTR"));
+    }();
     // The job is on paper: the preview closes as its Close button closes it.
     // After a printer problem it stays, so that the job can still be seen.
     if (outcome.printed && window)
@@ -70,6 +69,6 @@ Pavo::Internal::PrintOutcome PavoPP1LTR::Impl::printFromDialog(const QString& pr
                                 geometry.pageNumberLineY,
                                 services->screen->twipsPerPixelX()};
     PrintRun run(*target, *messageRoutine, printMessages());
-    const window::BusyPointer busy;
+    // The window shows the hourglass around the run (PrinterFrame::confirm).
     return run.run(source, view.lastPageIndex, settings, view.zoom, QStringLiteral("PavoPP1LTR"));
 }
