@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -70,7 +71,8 @@ constexpr const char* kUsage =
     "  --pixel-ratio N     draw at device pixel ratio N (1 or 2), as on a\n"
     "                      HiDPI screen.\n"
     "  --show print        open the print settings dialog (the Print button)\n"
-    "                      once the job has ended, as a person would.\n"
+    "                      once the job has ended, as a person would; it\n"
+    "                      stays closed when no printer is installed.\n"
     "  --help              show this text.\n";
 
 struct Arguments {
@@ -228,9 +230,14 @@ int main(int argc, char** argv)
         preview.setWindowTitle(QStringLiteral("Example host: print preview"));
         preview.show();
         if (arguments->showPrintDialog) {
-            // The toolbar's Print button, found by its name in the control.
-            if (auto* print = preview.findChild<QAbstractButton*>(QStringLiteral("cmd_1")))
+            // Without a printer the dialog tells of a printer problem in a
+            // message box, which nobody would close here.
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+                std::fprintf(stderr, "example-host: no printer is installed; the print settings dialog stays closed\n");
+            } else if (auto* print = preview.findChild<QAbstractButton*>(QStringLiteral("cmd_1"))) {
+                // The toolbar's Print button, found by its name in the control.
                 print->click();
+            }
         }
         if (!arguments->screenshot) {
             // Without a display nobody can close the window: the job files are the result.

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -65,6 +66,31 @@ TEST_P(ExampleHost, WritesTheWholeWindowAtThePixelRatioAsked)
     EXPECT_GT(dark, 500 * ratio * ratio);
 }
 
+TEST_P(ExampleHost, ShowsThePrintSettingsDialogOverThePageWhenAsked)
+{
+    const int ratio = GetParam();
+    const QString plain = job.filePath(QStringLiteral("plain.png"));
+    const QString printing = job.filePath(QStringLiteral("printing.png"));
+    const QString ratioText = QString::number(ratio);
+    const HostRun first = runHost({QStringLiteral("--screenshot"), plain, QStringLiteral("--pixel-ratio"), ratioText,
+                                   job.path()});
+    const HostRun second = runHost({QStringLiteral("--screenshot"), printing, QStringLiteral("--pixel-ratio"), ratioText,
+                                    QStringLiteral("--show"), QStringLiteral("print"), job.path()});
+    ASSERT_TRUE(first.finished && second.finished);
+    ASSERT_EQ(second.status, 0) << second.output.toStdString();
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "no printer is installed, so the dialog stays closed";
+    const QImage without(plain);
+    const QImage with(printing);
+    ASSERT_EQ(with.size(), without.size());
+    // The frame, 6675 x 3840 twips centred on the 1024 x 768 screen, covers
+    // the page there; outside it the window is as it was.
+    EXPECT_NE(with.pixelColor(QPoint(720, 500) * ratio), without.pixelColor(QPoint(720, 500) * ratio));
+    EXPECT_NE(with.pixelColor(QPoint(300, 500) * ratio), without.pixelColor(QPoint(300, 500) * ratio));
+    EXPECT_EQ(with.pixelColor(QPoint(1020, 40) * ratio), without.pixelColor(QPoint(1020, 40) * ratio));
+    EXPECT_EQ(with.pixelColor(QPoint(200, 600) * ratio), without.pixelColor(QPoint(200, 600) * ratio));
+}
+
 INSTANTIATE_TEST_SUITE_P(PixelRatios, ExampleHost, ::testing::Values(1, 2));
 
 TEST(ExampleHostArguments, HelpExplainsAndABadRatioIsRefused)
@@ -76,6 +102,7 @@ TEST(ExampleHostArguments, HelpExplainsAndABadRatioIsRefused)
     EXPECT_TRUE(help.output.contains(QStringLiteral("--screenshot FILE")));
     EXPECT_TRUE(help.output.contains(QStringLiteral("--pixel-ratio")));
     EXPECT_EQ(runHost({QStringLiteral("--pixel-ratio"), QStringLiteral("3")}).status, 2);
+    EXPECT_EQ(runHost({QStringLiteral("--show"), QStringLiteral("search")}).status, 2);
 }
 
 } // namespace
