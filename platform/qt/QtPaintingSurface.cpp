@@ -24,13 +24,37 @@ double parameterAngleDegrees(double radians, double rx, double ry)
 
 struct QtPaintingSurface::ShapedText {
     ShapedText(unsigned generation, const QString& s, const QFont& deviceFont)
-        : fontGeneration(generation), text(s), layout(s, deviceFont)
+        : fontGeneration(generation), text(s), layout(s, deviceFont), font(&deviceFont)
     {
     }
     unsigned fontGeneration;
     QString text;
     QTextLayout layout;
+    // The kept device font the layout was given last, or null.
+    const QFont* font;
     float width = 0;
+};
+
+struct QtPaintingSurface::DeviceFont {
+    QString name;
+    float size;
+    bool bold;
+    bool italic;
+    bool underline;
+    bool strikethru;
+    QFont font;
+
+    explicit DeviceFont(const QtFontState& state)
+        : name(state.name()), size(state.size()), bold(state.bold()), italic(state.italic()),
+          underline(state.underline()), strikethru(state.strikethru()),
+          font(state.font(), &QtFontState::twipDevice())
+    {
+    }
+    bool serves(const QtFontState& state) const
+    {
+        return size == state.size() && bold == state.bold() && italic == state.italic() &&
+               underline == state.underline() && strikethru == state.strikethru() && name == state.name();
+    }
 };
 
 QtPaintingSurface::QtPaintingSurface() = default;
@@ -44,16 +68,11 @@ const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& te
     }
     auto& slot = shaped_[nextShaped_];
     nextShaped_ = (nextShaped_ + 1) % kShapedKept;
-    // The font resolved for the twip device once per font, so that every
-    // layout shares its font engine.
-    if (deviceFontGeneration_ != fontGeneration()) {
-        deviceFont_ = QFont(font_.font(), &QtFontState::twipDevice());
-        deviceFontGeneration_ = fontGeneration();
-    }
+    const QFont& font = deviceFont();
     // A slot's layout is used again for its next text, so that its engine
     // is not made anew for every item.
     if (!slot) {
-        slot = std::make_unique<ShapedText>(fontGeneration(), text, deviceFont_);
+        slot = std::make_unique<ShapedText>(fontGeneration(), text, font);
         QTextOption option;
         option.setTextDirection(Qt::LeftToRight);
         option.setWrapMode(QTextOption::NoWrap);
@@ -62,7 +81,10 @@ const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& te
     } else {
         slot->fontGeneration = fontGeneration();
         slot->text = text;
-        slot->layout.setFont(deviceFont_);
+        if (slot->font != &font) {
+            slot->layout.setFont(font);
+            slot->font = &font;
+        }
         slot->layout.setText(text);
     }
     QTextLayout& layout = slot->layout;
@@ -72,6 +94,35 @@ const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& te
     // The same advance QtFontState (and so the recording) measures.
     slot->width = line.isValid() ? static_cast<float>(line.horizontalAdvance()) : 0.0f;
     return *slot;
+}
+
+const QFont& QtPaintingSurface::deviceFont() const
+{
+    if (currentDeviceFont_ && deviceFontGeneration_ == fontGeneration())
+        return currentDeviceFont_->font;
+    deviceFontGeneration_ = fontGeneration();
+    for (const auto& kept : deviceFonts_) {
+        if (kept && kept->serves(font_)) {
+            currentDeviceFont_ = kept.get();
+            return kept->font;
+        }
+    }
+    // The font resolved for the twip device once per font, so that every
+    // layout in it shares its font engine. The layouts that hold the font
+    // this one replaces are told to take their font again.
+    auto& slot = deviceFonts_[nextDeviceFont_];
+    nextDeviceFont_ = (nextDeviceFont_ + 1) % kDeviceFontsKept;
+    if (slot) {
+        for (const auto& kept : shaped_) {
+            if (kept && kept->font == &slot->font) {
+                kept->font = nullptr;
+                kept->fontGeneration = 0;
+            }
+        }
+    }
+    slot = std::make_unique<DeviceFont>(font_);
+    currentDeviceFont_ = slot.get();
+    return slot->font;
 }
 
 float QtPaintingSurface::textWidth(const QString& text) const
