@@ -12,7 +12,10 @@
 // opaque, as the page canvas records texts now, so that every text cell is
 // first filled with the background; the floor fills none). Ratio to aim
 // for: render / floor at most 1.2 at both zooms; BM_RenderAgainstFloor
-// times the two in turn, repetition by repetition, and reports the ratio.
+// times the two in turn, repetition by repetition, and reports the ratio;
+// BM_RenderAgainstSharedFontFloor does the same against a leaner floor
+// that resolves each distinct font once and sets font and pen only when
+// they change.
 // The memory run reports the growth of the resident set over what the
 // process used before the job (goal: at most 10 MiB).
 
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -151,7 +155,10 @@ std::unique_ptr<RenderSetup> densePage(const benchmark::State& state)
 
 // The floor: the renderer's texts, drawn straight onto an image like the
 // page's with QPainter::drawText at their baseline in pixels, the font (at
-// the image's own resolution) and the pen set for every item.
+// the image's own resolution) and the pen set for every item. Every item
+// has a font of its own, so that the floor resolves a font engine per item;
+// drawSharingFonts() is the leaner floor that gives one font to all items
+// alike and sets font and pen only when they change.
 class Floor {
 public:
     explicit Floor(RenderSetup& setup)
@@ -168,8 +175,14 @@ public:
         const double toPixels = 1.0 / setup.page.twipsPerPixel();
         for (PrintedItem& item : items_) {
             item.baseline *= toPixels;
+            const auto same = std::find(sharedFonts_.begin(), sharedFonts_.end(), item.font);
+            fontOf_.push_back(static_cast<std::size_t>(same - sharedFonts_.begin()));
+            if (same == sharedFonts_.end())
+                sharedFonts_.push_back(item.font);
             item.font = QFont(item.font, &image_);
         }
+        for (QFont& font : sharedFonts_)
+            font = QFont(font, &image_);
     }
 
     void draw()
@@ -185,10 +198,34 @@ public:
         benchmark::DoNotOptimize(image_.constBits());
     }
 
+    void drawSharingFonts()
+    {
+        image_.fill(Qt::white);
+        QPainter p(&image_);
+        std::size_t font = sharedFonts_.size();
+        QColor colour;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (fontOf_[i] != font) {
+                font = fontOf_[i];
+                p.setFont(sharedFonts_[font]);
+            }
+            if (items_[i].colour != colour) {
+                colour = items_[i].colour;
+                p.setPen(colour);
+            }
+            p.drawText(items_[i].baseline, items_[i].text);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image_.constBits());
+    }
+
     std::size_t items() const { return items_.size(); }
 
 private:
     std::vector<PrintedItem> items_;
+    // The distinct fonts of the items, and each item's index among them.
+    std::vector<QFont> sharedFonts_;
+    std::vector<std::size_t> fontOf_;
     QImage image_;
 };
 
@@ -213,9 +250,10 @@ void BM_FloorDensePage(benchmark::State& state)
     state.counters["items"] = static_cast<double>(floor.items());
 }
 
-// The two in turn, so that both see the same machine: the ratio is the
-// figure to judge.
-void BM_RenderAgainstFloor(benchmark::State& state)
+// The render and a floor in turn, so that both see the same machine: the
+// ratio is the figure to judge.
+template <void (Floor::*draw)()>
+void renderAgainst(benchmark::State& state)
 {
     const std::unique_ptr<RenderSetup> dense = densePage(state);
     RenderSetup& setup = *dense;
@@ -228,21 +266,33 @@ void BM_RenderAgainstFloor(benchmark::State& state)
         setup.renderer.render();
         benchmark::DoNotOptimize(setup.page.image().constBits());
         const auto t1 = Clock::now();
-        floor.draw();
+        (floor.*draw)();
         const auto t2 = Clock::now();
         render += t1 - t0;
         straight += t2 - t1;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["render_ms"] = std::chrono::duration<double, std::milli>(render).count() / n;
-    state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(straight).count() / n;
-    state.counters["ratio"] = std::chrono::duration<double>(render).count() /
-                              std::chrono::duration<double>(straight).count();
+    const auto ms = [n](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+    state.counters["render_ms"] = ms(render);
+    state.counters["floor_ms"] = ms(straight);
+    state.counters["ratio"] = ms(render) / ms(straight);
+}
+
+void BM_RenderAgainstFloor(benchmark::State& state)
+{
+    renderAgainst<&Floor::draw>(state);
+}
+
+// Against the leaner floor that resolves each distinct font once.
+void BM_RenderAgainstSharedFontFloor(benchmark::State& state)
+{
+    renderAgainst<&Floor::drawSharingFonts>(state);
 }
 
 BENCHMARK(BM_RenderDensePage)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorDensePage)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderAgainstFloor)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderAgainstSharedFontFloor)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Resident set size of this process, bytes.
 double residentBytes()
