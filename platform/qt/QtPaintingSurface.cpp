@@ -23,15 +23,15 @@ double parameterAngleDegrees(double radians, double rx, double ry)
 } // namespace
 
 struct QtPaintingSurface::ShapedText {
-    ShapedText(unsigned generation, const QString& s, const QFont& deviceFont)
-        : fontGeneration(generation), text(s), layout(s, deviceFont), font(&deviceFont)
+    ShapedText(unsigned generation, const QString& s, const QFont& deviceFont, unsigned deviceFontSerial)
+        : fontGeneration(generation), text(s), layout(s, deviceFont), fontSerial(deviceFontSerial)
     {
     }
     unsigned fontGeneration;
     QString text;
     QTextLayout layout;
-    // The kept device font the layout was given last, or null.
-    const QFont* font;
+    // The serial number of the device font the layout was given last.
+    unsigned fontSerial;
     float width = 0;
 };
 
@@ -43,11 +43,14 @@ struct QtPaintingSurface::DeviceFont {
     bool underline;
     bool strikethru;
     QFont font;
+    // Tells this font from every other made on the surface, also from one
+    // made later at the same address.
+    unsigned serial;
 
-    explicit DeviceFont(const QtFontState& state)
+    DeviceFont(const QtFontState& state, unsigned serialNumber)
         : name(state.name()), size(state.size()), bold(state.bold()), italic(state.italic()),
           underline(state.underline()), strikethru(state.strikethru()),
-          font(state.font(), &QtFontState::twipDevice())
+          font(state.font(), &QtFontState::twipDevice()), serial(serialNumber)
     {
     }
     bool serves(const QtFontState& state) const
@@ -68,11 +71,11 @@ const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& te
     }
     auto& slot = shaped_[nextShaped_];
     nextShaped_ = (nextShaped_ + 1) % kShapedKept;
-    const QFont& font = deviceFont();
+    const DeviceFont& font = deviceFont();
     // A slot's layout is used again for its next text, so that its engine
     // is not made anew for every item.
     if (!slot) {
-        slot = std::make_unique<ShapedText>(fontGeneration(), text, font);
+        slot = std::make_unique<ShapedText>(fontGeneration(), text, font.font, font.serial);
         QTextOption option;
         option.setTextDirection(Qt::LeftToRight);
         option.setWrapMode(QTextOption::NoWrap);
@@ -81,9 +84,9 @@ const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& te
     } else {
         slot->fontGeneration = fontGeneration();
         slot->text = text;
-        if (slot->font != &font) {
-            slot->layout.setFont(font);
-            slot->font = &font;
+        if (slot->fontSerial != font.serial) {
+            slot->layout.setFont(font.font);
+            slot->fontSerial = font.serial;
         }
         slot->layout.setText(text);
     }
@@ -96,33 +99,24 @@ const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& te
     return *slot;
 }
 
-const QFont& QtPaintingSurface::deviceFont() const
+const QtPaintingSurface::DeviceFont& QtPaintingSurface::deviceFont() const
 {
     if (currentDeviceFont_ && deviceFontGeneration_ == fontGeneration())
-        return currentDeviceFont_->font;
+        return *currentDeviceFont_;
     deviceFontGeneration_ = fontGeneration();
     for (const auto& kept : deviceFonts_) {
         if (kept && kept->serves(font_)) {
             currentDeviceFont_ = kept.get();
-            return kept->font;
+            return *kept;
         }
     }
     // The font resolved for the twip device once per font, so that every
-    // layout in it shares its font engine. The layouts that hold the font
-    // this one replaces are told to take their font again.
+    // layout in it shares its font engine.
     auto& slot = deviceFonts_[nextDeviceFont_];
     nextDeviceFont_ = (nextDeviceFont_ + 1) % kDeviceFontsKept;
-    if (slot) {
-        for (const auto& kept : shaped_) {
-            if (kept && kept->font == &slot->font) {
-                kept->font = nullptr;
-                kept->fontGeneration = 0;
-            }
-        }
-    }
-    slot = std::make_unique<DeviceFont>(font_);
+    slot = std::make_unique<DeviceFont>(font_, ++deviceFontSerial_);
     currentDeviceFont_ = slot.get();
-    return slot->font;
+    return *slot;
 }
 
 float QtPaintingSurface::textWidth(const QString& text) const

@@ -68,7 +68,8 @@ private:
     // The current font resolved for the twip device. The last few fonts are
     // kept by their attributes, so that a page switching between a body and
     // a heading font resolves each once and keeps its engine warm.
-    const QFont& deviceFont() const;
+    struct DeviceFont;
+    const DeviceFont& deviceFont() const;
 
     // The draw mode and outline pen of a shape in `colour` on the painter.
     void preparePen(QPainter& p, int32_t colour);
@@ -79,12 +80,12 @@ private:
     int32_t textPen_ = 0;
     bool textPenSet_ = false;
 
-    struct DeviceFont;
     static constexpr std::size_t kDeviceFontsKept = 8;
     mutable std::array<std::unique_ptr<DeviceFont>, kDeviceFontsKept> deviceFonts_;
     mutable std::size_t nextDeviceFont_ = 0;
     mutable const DeviceFont* currentDeviceFont_ = nullptr;
     mutable unsigned deviceFontGeneration_ = 0;
+    mutable unsigned deviceFontSerial_ = 0;
     static constexpr std::size_t kShapedKept = 4;
     mutable std::array<std::unique_ptr<ShapedText>, kShapedKept> shaped_;
     mutable std::size_t nextShaped_ = 0;

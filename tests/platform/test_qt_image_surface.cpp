@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace Pavo::Internal {
@@ -98,6 +100,44 @@ TEST(QtImageSurface, TextIsMeasuredAsOnThePageCanvasAndEndsWhereItIsMeasuredToEn
         surface.newLine();
         EXPECT_FLOAT_EQ(surface.currentX(), 0);
         EXPECT_FLOAT_EQ(surface.currentY(), 300 + surface.textHeight(text));
+    }
+}
+
+// A body font between other fonts, then more fonts in a row than the
+// surface keeps resolved: each text is measured and drawn in the font it is
+// given, never in one that a kept layout held before.
+TEST(QtImageSurface, TextsInManyFontsInTurnKeepTheirOwnFontsWidths)
+{
+    QtImageSurface surface(15.0f, 1.0);
+    surface.setSize(12000, 3000);
+    surface.clear();
+    struct Font {
+        QString name;
+        float points;
+        bool bold;
+    };
+    std::vector<Font> fonts;
+    for (int i = 0; i < 12; ++i) {
+        if (i < 7)
+            fonts.push_back({QStringLiteral("Arial"), 10, false});
+        fonts.push_back({QStringLiteral("Times New Roman"), static_cast<float>(8 + i), i % 2 == 0});
+    }
+    int n = 0;
+    for (const Font& font : fonts) {
+        surface.setFontName(font.name);
+        surface.setFontSize(font.points);
+        surface.setFontBold(font.bold);
+        QtFontState expected;
+        expected.setName(font.name);
+        expected.setSize(font.points);
+        expected.setBold(font.bold);
+        // Printed without measuring first, then measured and printed.
+        for (const QString& text : {QStringLiteral("Total %1").arg(++n), QStringLiteral("12,400.00 CR")}) {
+            surface.setCurrentX(100);
+            surface.print(text);
+            EXPECT_FLOAT_EQ(surface.currentX(), 100 + expected.width(text)) << font.points << " " << text.toStdString();
+            EXPECT_FLOAT_EQ(surface.textWidth(text), expected.width(text)) << font.points;
+        }
     }
 }
 
