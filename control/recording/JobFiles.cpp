@@ -159,6 +159,17 @@ PrintItemRecord JobFiles::read(RecordNumber n)
     return PrintItemRecord::decode(bytes);
 }
 
+RecordNumber JobFiles::readRecords(RecordNumber first, std::span<unsigned char> into)
+{
+    requireOpen(items_);
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    if (first < 1)
+        return 0;
+    const std::size_t wanted = into.size() / kRecord * kRecord;
+    const qint64 offset = static_cast<qint64>(first - 1) * static_cast<qint64>(kRecord);
+    return static_cast<RecordNumber>(readAt(offset, into.data(), wanted, first) / kRecord);
+}
+
 RecordNumber JobFiles::itemCount()
 {
     requireOpen(items_);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace Pavo::Internal {
@@ -46,6 +47,10 @@ public:
     void write(RecordNumber n, const PrintItemRecord& record);
     // Reads record n; a slot past the end of the file reads as all zeros.
     PrintItemRecord read(RecordNumber n);
+    // Reads whole records from record `first` (1-based) into `into`, as many
+    // as it holds, in one positioned read; returns how many it got (fewer at
+    // the end of the file). For scans over the whole job.
+    RecordNumber readRecords(RecordNumber first, std::span<unsigned char> into);
     // Whole records in the item file: its length / 263.
     RecordNumber itemCount();
 

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "PageCentering.h"
+#include "TextSearch.h"
+#include "ViewerKeys.h"
+#include "ZoomSteps.h"
+
+#include "../recording/PrintItemRecord.h"
+
+#include <QObject>
+#include <QString>
+
+namespace Pavo::Internal {
+
+class JobFiles;
+class MessageService;
+class PageDrawing;
+struct JobState;
+struct ViewState;
+
+// What the preview's toolbar, page list, zoom list, zoom images, scroll bars
+// and keys do, without the widgets: the page on show, the zoom, the scroll
+// positions, the text search and page centering. A window shows the view
+// state and forwards the user's actions here; the controller draws through
+// PageDrawing and announces what changed. Scroll values are whole twips,
+// kept within the maxima the last drawing set.
+//
+// Selections the controller makes itself (the page list following the page,
+// the zoom list following Image1 or the Zoom property) are announced by
+// signals; a window sets its lists from them with their signals blocked, so
+// that no list draws the page a second time.
+//
+// Errors of drawing, reading or writing the job item file reach the caller
+// as PavoError; a window catches them at its event handlers.
+class NavigationController final : public QObject {
+    Q_OBJECT
+public:
+    enum class PageButton { First, Previous, Next, Last };
+
+    // The small steps of the scroll bars and the step of Page Up and Page
+    // Down, twips.
+    static constexpr int kVerticalSmallStep = 240;
+    static constexpr int kHorizontalSmallStep = 100;
+    static constexpr int kPageKeyStep = 3000;
+    // The search text box holds at most this many characters.
+    static constexpr int kMaxSearchLength = 100;
+
+    // Everything is borrowed and must outlive the controller.
+    NavigationController(ViewState& view, JobState& job, JobFiles& files, PageDrawing& drawing,
+                         MessageService& messages, QObject* parent = nullptr);
+
+    // A preview starts: zoom 100 %, no search open, nothing being centred.
+    // The zoom list keeps its armed flag for the life of the control.
+    void startPreview();
+    // The job has ended: its first page is shown.
+    void showFirstPage();
+
+    // Toolbar buttons 2 to 5. Nothing happens on a job of one page, unless
+    // pages are being centred or the colours were changed (once).
+    void pressPageButton(PageButton button);
+    // Toolbar button 0: the job's counters go to 0 and the window holding the
+    // control is asked to close.
+    void close();
+    // The page list: the entry `index` (0 for the first page) was chosen.
+    void selectPage(int index);
+
+    // The zoom list: entry `step` was chosen. The first choice in the life
+    // of the control (the one the preview start makes) only arms the list.
+    void selectZoom(int step);
+    void zoomIn();
+    void zoomOut();
+    int zoomStep() const { return zoomStep_; }
+
+    // The Zoom property: a step 0 to 18 is stored and chosen in the zoom
+    // list; any other value is ignored. Returns whether it was stored.
+    bool setZoomProperty(int step);
+    int zoomProperty() const { return storedZoomStep_; }
+
+    // The scroll bars were moved.
+    void setHorizontalScroll(int value);
+    void setVerticalScroll(int value);
+    // A key the window routed here (see keyActs).
+    void handleKey(ViewerKey key);
+
+    // Text search: the Search button and F3 open the frame; Continue Search
+    // and F3 go on from the record after the last hit.
+    void openSearch();
+    void setSearchText(const QString& text);
+    QString searchText() const { return searchText_; }
+    void search();
+    void continueSearch() { search(); }
+    void cancelSearch();
+    bool searchActive() const { return searchActive_; }
+    RecordNumber searchStart() const { return searchStart_; }
+    // Message text 2 of the message table: the second line of the "not
+    // found" message.
+    void setNotFoundText(const QString& text) { notFoundText_ = text; }
+
+    // Page centering. tfCenterPages: centre every page at the end of the
+    // job and after every zoom change.
+    void setCentrePagesRequested(bool on) { centreRequested_ = on; }
+    bool centrePagesRequested() const { return centreRequested_; }
+    void centreThisPage();
+    void centreAllPages();
+    // The job-end step: all pages, when the host asked for centred pages.
+    void centreAllPagesIfAsked();
+    bool centeringInProgress() const { return centeringInProgress_; }
+
+    // The preview's colours were changed: the page buttons then work once
+    // on a job of one page.
+    void setColoursChanged() { coloursChanged_ = true; }
+
+signals:
+    // The page numbered `page` was drawn (again); the page list's entry is
+    // page - FirstPageNumber.
+    void pageChanged(int page);
+    // The zoom list's selection is `step`.
+    void zoomChanged(int step);
+    // The scroll positions, and the maxima the last drawing set.
+    void scrollChanged(int horizontal, int vertical, int horizontalMax, int verticalMax);
+    void pageFocusRequested();
+    void searchFrameShown(bool shown);
+    // The search text box is emptied when a search sequence ends.
+    void searchTextCleared();
+    // A run over several pages: a progress bar from 0 to `pages`.
+    void centeringStarted(int pages);
+    void centeringProgress(int value);
+    void centeringFinished();
+    void closeRequested();
+
+private:
+    void draw();
+    void announceScroll();
+    void centreHorizontallyIfCentred();
+    void centre(int from, int to);
+    void showHit(const SearchHit& hit, const QString& wanted);
+    void notFound(const QString& wanted);
+
+    ViewState& view_;
+    JobState& job_;
+    JobFiles& files_;
+    PageDrawing& drawing_;
+    MessageService& messages_;
+    TextSearch textSearch_;
+    PageCentering centering_;
+
+    int zoomStep_ = kZoom100Step;
+    int storedZoomStep_ = kZoom100Step;
+    bool zoomArmed_ = false;
+    bool centreRequested_ = false;
+    bool centeringInProgress_ = false;
+    bool coloursChanged_ = false;
+
+    QString searchText_;
+    QString notFoundText_ = QStringLiteral("Not found any more");
+    bool searchActive_ = false;
+    RecordNumber searchStart_ = 1;
+};
+
+} // namespace Pavo::Internal

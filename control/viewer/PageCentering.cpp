@@ -1,0 +1,95 @@
+#include "PageCentering.h"
+
+#include "PageDrawing.h"
+
+#include "../recording/JobFiles.h"
+#include "../recording/JobState.h"
+
+#include <PavoPP1LTR/PavoError.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Pavo::Internal {
+
+namespace {
+
+float centredIn(float width, const Extents& extents)
+{
+    return (width - (extents.max - extents.min)) / 2 - extents.min;
+}
+
+} // namespace
+
+CentringShifts centringShifts(const PageMeasure& measure)
+{
+    return {centredIn(measure.pageLogicalWidth, measure.canvas), centredIn(measure.printerLogicalWidth, measure.printer),
+            centredIn(measure.printerLogicalWidth, measure.unscaled)};
+}
+
+PageCentering::PageCentering(JobFiles& files, const JobState& job, PageDrawing& drawing)
+    : files_(files), job_(job), drawing_(drawing)
+{
+}
+
+void PageCentering::centre(int from, int to, const Progress& progress)
+{
+    if (from < 1 || to > job_.pagesFinished || static_cast<std::size_t>(to) >= job_.pageLastRecord.size())
+        throw PavoError(PavoError::SubscriptOutOfRange,
+                        QStringLiteral("Subscript out of range: pages %1 to %2 are not finished pages of the job")
+                            .arg(from)
+                            .arg(to));
+    const bool several = from < to;
+    for (int k = from; k <= to; ++k) {
+        const RecordRange range{k > 1 ? job_.pageLastRecord[static_cast<std::size_t>(k - 1)] + 1 : 1,
+                                job_.pageLastRecord[static_cast<std::size_t>(k)]};
+        const CentringShifts shifts = centringShifts(drawing_.measure(range));
+        writeShifts(range.first, range.last, shifts, k, several ? progress : Progress{});
+    }
+}
+
+void PageCentering::writeShifts(RecordNumber first, RecordNumber last, const CentringShifts& shifts, int page,
+                                const Progress& progress)
+{
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    int shown = -1;
+    // The page's records are read in blocks and written back one by one: a
+    // write empties the item file's read-ahead, so reading them singly
+    // would read each block again after every write.
+    for (RecordNumber blockFirst = first; blockFirst <= last;) {
+        const auto count = std::min<std::size_t>(kBlockRecords, static_cast<std::size_t>(last - blockFirst) + 1);
+        block_.resize(count * kRecord);
+        const RecordNumber got = files_.readRecords(blockFirst, block_);
+        if (static_cast<std::size_t>(got) < count)
+            throw PavoError(PavoError::DeviceIoError,
+                            QStringLiteral("The job item file \"%1\" ends before record %2: it was cut short while "
+                                           "the preview was open")
+                                .arg(files_.itemPath())
+                                .arg(blockFirst + got));
+        for (std::size_t i = 0; i < count; ++i) {
+            const RecordNumber r = blockFirst + static_cast<RecordNumber>(i);
+            if (progress) {
+                // Single precision, as the bar has always been fed.
+                const int value = static_cast<int>(std::nearbyint(static_cast<float>(r) * static_cast<float>(page) /
+                                                                  static_cast<float>(last)));
+                if (value != shown) {
+                    shown = value;
+                    progress(value);
+                }
+            }
+            PrintItemRecord::Bytes bytes;
+            std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(i * kRecord), kRecord, bytes.begin());
+            PrintItemRecord record = PrintItemRecord::decode(bytes);
+            // Items that keep their own place, and centred texts, do not move.
+            const bool keepsPlace = record.noCenter == 1 || record.alignH == static_cast<int16_t>(AlignMode::Centre);
+            record.centerShiftPreview = keepsPlace ? 0.0f : shifts.preview;
+            record.centerShiftPrinter = keepsPlace ? 0.0f : shifts.printer;
+            record.centerShiftSpare = keepsPlace ? 0.0f : shifts.unzoomed;
+            record.centered = -1;
+            files_.write(r, record);
+        }
+        blockFirst += static_cast<RecordNumber>(count);
+    }
+}
+
+} // namespace Pavo::Internal

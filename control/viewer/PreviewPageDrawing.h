@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PageDrawing.h"
+
+namespace Pavo::Internal {
+
+class PageRenderer;
+class Surface;
+struct PageGeometry;
+struct ViewState;
+
+// The page drawing of the preview: the renderer on the preview page.
+class PreviewPageDrawing final : public PageDrawing {
+public:
+    // Everything is borrowed; `page` is the surface the renderer draws on.
+    PreviewPageDrawing(PageRenderer& renderer, Surface& page, ViewState& view, const PageGeometry& geometry);
+
+    void drawCurrentPage() override;
+    PageMeasure measure(RecordRange range) override;
+    void drawHighlight(const SearchHighlight& highlight) override;
+    float drawnY(const PrintItemRecord& record) const override;
+
+private:
+    PageRenderer& renderer_;
+    Surface& page_;
+    ViewState& view_;
+    const PageGeometry& geometry_;
+};
+
+} // namespace Pavo::Internal

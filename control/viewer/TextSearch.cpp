@@ -1,0 +1,93 @@
+#include "TextSearch.h"
+
+#include "../recording/JobFiles.h"
+#include "../recording/LittleEndian.h"
+
+#include <PavoPP1LTR/PavoError.h>
+
+#include <cstring>
+#include <span>
+
+#include <string.h>
+
+namespace Pavo::Internal {
+
+namespace {
+
+std::string_view withoutBlanks(const unsigned char* bytes, std::size_t length)
+{
+    std::size_t first = 0;
+    std::size_t last = length;
+    while (first < last && bytes[first] == ' ')
+        ++first;
+    while (last > first && bytes[last - 1] == ' ')
+        --last;
+    return {reinterpret_cast<const char*>(bytes) + first, last - first};
+}
+
+int16_t int16At(const unsigned char* bytes)
+{
+    return LittleEndianReader(bytes).get<int16_t>();
+}
+
+} // namespace
+
+std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view wanted, RecordNumber from,
+                                          RecordNumber to)
+{
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    // Where the page number sits: two fields after the kind.
+    constexpr std::size_t kPageNoOffset = PrintItemRecord::kKindOffset + 4;
+    if (wanted.empty())
+        return std::nullopt;
+    block_.resize(kBlockRecords * kRecord);
+    buffer_.clear();
+    RecordNumber bufferStart = 0;
+
+    RecordNumber first = std::max<RecordNumber>(from, 1);
+    while (first <= to) {
+        const auto wantedRecords = std::min<std::size_t>(kBlockRecords, static_cast<std::size_t>(to - first) + 1);
+        const RecordNumber got = files.readRecords(first, std::span(block_.data(), wantedRecords * kRecord));
+        if (got == 0)
+            throw PavoError(PavoError::DeviceIoError,
+                            QStringLiteral("The job item file \"%1\" ends before record %2 of %3: it was cut short "
+                                           "while the preview was open")
+                                .arg(files.itemPath())
+                                .arg(first)
+                                .arg(to));
+        for (RecordNumber i = 0; i < got; ++i) {
+            const unsigned char* record = block_.data() + static_cast<std::size_t>(i) * kRecord;
+            const int16_t kind = int16At(record + PrintItemRecord::kKindOffset);
+            if (kind != static_cast<int16_t>(Kind::TextStay) && kind != static_cast<int16_t>(Kind::TextEndLine))
+                continue;
+            const RecordNumber n = first + i;
+            const std::string_view text =
+                withoutBlanks(record + PrintItemRecord::kItemTextOffset, PrintItemRecord::kItemTextLength);
+            if (text.size() == 1) {
+                if (buffer_.empty())
+                    bufferStart = n;
+                buffer_.push_back(text.front());
+            } else {
+                buffer_.assign(text);
+                bufferStart = n;
+            }
+            if (buffer_.size() != wanted.size() && text.size() <= 1)
+                continue;
+            const void* at = ::memmem(buffer_.data(), buffer_.size(), wanted.data(), wanted.size());
+            if (at == nullptr)
+                continue;
+            SearchHit hit;
+            hit.record = n;
+            hit.startRecord = bufferStart;
+            const auto offset = static_cast<const char*>(at) - buffer_.data();
+            hit.position = static_cast<int>(offset) + 1;
+            hit.prefix = buffer_.substr(0, static_cast<std::size_t>(offset));
+            hit.pageNo = int16At(record + kPageNoOffset);
+            return hit;
+        }
+        first += got;
+    }
+    return std::nullopt;
+}
+
+} // namespace Pavo::Internal

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "../recording/PrintItemRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Pavo::Internal {
+
+class JobFiles;
+
+// Where a text was found in the job.
+struct SearchHit {
+    // The record whose text completed the match; a search that goes on
+    // starts after it.
+    RecordNumber record = 0;
+    // The record whose text the match buffer began with: the hit's own
+    // record, or the first of the one-character records a word was
+    // collected from.
+    RecordNumber startRecord = 0;
+    // 1-based position of the text in the match buffer, and the buffer's
+    // bytes before it.
+    int position = 0;
+    std::string prefix;
+    // The hit record's PageNo: the 1-based index of its page.
+    int16_t pageNo = 0;
+};
+
+// Finds a text in the plain texts of the job's records, case-sensitively,
+// in record order. Each text record contributes its text without leading
+// and trailing blanks to a match buffer: a text of one character is added
+// to the buffer (texts printed one character a record are collected into a
+// word), any other text replaces it. The buffer is looked in when it holds
+// as many characters as the wanted text, or when the record's text is
+// longer than one character. Boxed texts, pictures, character rows and
+// shapes are passed over and leave the buffer as it is.
+//
+// The records are read in large blocks, not one read a record.
+class TextSearch {
+public:
+    // Looks from record `from` to record `to` (1-based, both included) for
+    // `wanted`, Windows-1252 bytes without leading and trailing blanks, not
+    // empty. Throws PavoError when the item file cannot be read or ends
+    // before `to`.
+    std::optional<SearchHit> find(JobFiles& files, std::string_view wanted, RecordNumber from, RecordNumber to);
+
+private:
+    static constexpr std::size_t kBlockRecords = 4096;   // about 1 MiB a read
+    std::vector<unsigned char> block_;
+    std::string buffer_;
+};
+
+} // namespace Pavo::Internal
