@@ -1,6 +1,6 @@
 #include "PreviewPageDrawing.h"
 
-#include "PageRenderer.h"
+#include "PreviewPage.h"
 #include "SearchHighlight.h"
 #include "ViewState.h"
 
@@ -10,7 +10,7 @@
 
 namespace Pavo::Internal {
 
-PreviewPageDrawing::PreviewPageDrawing(PageRenderer& renderer, Surface& page, ViewState& view,
+PreviewPageDrawing::PreviewPageDrawing(PreviewPage& renderer, Surface& page, ViewState& view,
                                        const PageGeometry& geometry)
     : renderer_(renderer), page_(page), view_(view), geometry_(geometry)
 {
@@ -30,7 +30,7 @@ PageMeasure PreviewPageDrawing::measure(RecordRange range)
         ViewState& view;
     } measuring(view_);
     view_.range = range;
-    renderer_.render(PageRenderer::Range::Preset);
+    renderer_.render(PreviewPage::Range::Preset);
     page_.clear();
     return {view_.canvasExtents, view_.printerExtents, view_.unscaledExtents, page_.scaleWidth(),
             view_.pageAt100.printerLogicalWidth};

@@ -4,16 +4,16 @@
 
 namespace Pavo::Internal {
 
-class PageRenderer;
+class PreviewPage;
 class Surface;
 struct PageGeometry;
 struct ViewState;
 
-// The page drawing of the preview: the renderer on the preview page.
+// The page drawing of the preview: the preview page of the view's current page.
 class PreviewPageDrawing final : public PageDrawing {
 public:
     // Everything is borrowed; `page` is the surface the renderer draws on.
-    PreviewPageDrawing(PageRenderer& renderer, Surface& page, ViewState& view, const PageGeometry& geometry);
+    PreviewPageDrawing(PreviewPage& renderer, Surface& page, ViewState& view, const PageGeometry& geometry);
 
     void drawCurrentPage() override;
     PageMeasure measure(RecordRange range) override;
@@ -21,7 +21,7 @@ public:
     float drawnY(const PrintItemRecord& record) const override;
 
 private:
-    PageRenderer& renderer_;
+    PreviewPage& renderer_;
     Surface& page_;
     ViewState& view_;
     const PageGeometry& geometry_;
