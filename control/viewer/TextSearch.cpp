@@ -43,6 +43,7 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
     block_.resize(kBlockRecords * kRecord);
     buffer_.clear();
     RecordNumber bufferStart = 0;
+    bool collecting = false;
 
     RecordNumber first = std::max<RecordNumber>(from, 1);
     while (first <= to) {
@@ -64,13 +65,18 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
             const std::string_view text =
                 withoutBlanks(record + PrintItemRecord::kItemTextOffset, PrintItemRecord::kItemTextLength);
             if (text.size() == 1) {
-                if (buffer_.empty())
+                // A word printed one character a record is collected from
+                // the first such record after a longer (or empty) text.
+                if (!collecting) {
+                    buffer_.clear();
                     bufferStart = n;
+                }
                 buffer_.push_back(text.front());
             } else {
                 buffer_.assign(text);
                 bufferStart = n;
             }
+            collecting = text.size() == 1;
             if (buffer_.size() != wanted.size() && text.size() <= 1)
                 continue;
             const void* at = ::memmem(buffer_.data(), buffer_.size(), wanted.data(), wanted.size());

@@ -31,8 +31,8 @@ struct SearchHit {
 // Finds a text in the plain texts of the job's records, case-sensitively,
 // in record order. Each text record contributes its text without leading
 // and trailing blanks to a match buffer: a text of one character is added
-// to the buffer (texts printed one character a record are collected into a
-// word), any other text replaces it. The buffer is looked in when it holds
+// to the one-character texts right before it (texts printed one character a
+// record are collected into a word), any other text replaces the buffer. The buffer is looked in when it holds
 // as many characters as the wanted text, or when the record's text is
 // longer than one character. Boxed texts, pictures, character rows and
 // shapes are passed over and leave the buffer as it is.
