@@ -56,6 +56,18 @@ protected:
     // Preview renders since the calls were last cleared: each starts by
     // clearing the page.
     std::size_t renders() const { return page.callsOf("clear").size(); }
+    // What the last render printed.
+    std::vector<TestSurface::Call> printsOfLastRender() const
+    {
+        std::vector<TestSurface::Call> found;
+        for (const TestSurface::Call& c : page.calls) {
+            if (c.op == "clear")
+                found.clear();
+            else if (c.op == "print")
+                found.push_back(c);
+        }
+        return found;
+    }
 
     ScriptedMessages messages;
     PreviewPageDrawing drawing{renderer, page, view, geometry};
