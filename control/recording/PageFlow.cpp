@@ -199,14 +199,18 @@ void PageFlow::printLastPage()
 {
     jobEnd_.showScrollBars();
     Surface& canvas = dispatcher_.canvas();
-    if (job_.pagesFinished == 0 || (!job_.afterPage && canvas.currentY() > geometry_.pageTopY))
+    // Items recorded since the last page was finished belong to the last
+    // page, also when they all stay on its top line and leave the canvas at
+    // PageTopY: such a page is finished and listed, not dropped unseen.
+    const bool lastPageHasItems = job_.recordCount > job_.pageLastRecord.back();
+    if (job_.pagesFinished == 0 || lastPageHasItems || (!job_.afterPage && canvas.currentY() > geometry_.pageTopY))
         finishPage();
     canvas.setForeColor(kBlack);
 
     // A last page with nothing below its top (a job that ends right after a
     // page break) is left out of the page list.
     int32_t lastPage = job_.pageIndex;
-    if (canvas.currentY() <= geometry_.pageTopY || job_.afterPage)
+    if (!lastPageHasItems && (canvas.currentY() <= geometry_.pageTopY || job_.afterPage))
         lastPage = std::max(0, lastPage - 1);
     state_.pageList.clear();
     for (int32_t page = 0; page <= lastPage; ++page)
