@@ -33,7 +33,8 @@ namespace {
 using namespace Pavo::Internal;
 using namespace Pavo::Internal::bench;
 
-constexpr RecordNumber kRecords = kMaxRecords;
+// The largest job of the 16-bit record numbers: the benchmarks' reference size.
+constexpr RecordNumber kRecords = 32767;
 constexpr int kLinesPerPage = 60;
 constexpr int kDpi = 600;
 constexpr double kTwipsPerPoint = 20;

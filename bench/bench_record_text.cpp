@@ -64,7 +64,8 @@ namespace {
 
 using Pavo::Internal::PrintItemRecord;
 
-constexpr int kRecordsPerJob = Pavo::Internal::kMaxRecords;
+// The largest job of the 16-bit record numbers: the benchmarks' reference size.
+constexpr int kRecordsPerJob = 32767;
 const QString kFontName = QStringLiteral("Arial");
 
 // The fonts a trial balance uses, by index.

@@ -314,7 +314,7 @@ void BM_MemoryWholeLargestJob(benchmark::State& state)
         const double beforeJob = residentBytes();
         double peak = beforeJob;
         {
-            RenderSetup setup(kLinesPerPage, kMaxRecords);
+            RenderSetup setup(kLinesPerPage, 32767);
             const double beforeFirstPage = residentBytes();
             double afterTenthPage = 0;
             state.ResumeTiming();

@@ -116,7 +116,7 @@ void PageFlow::finishPage()
     if (job_.pagesFinished >= kMaxPages)
         overflow(QStringLiteral("a job holds at most %1 pages").arg(kMaxPages));
     const int records = recordsForPageEnd();
-    if (records > 0 && job_.recordCount + records > kMaxRecords)
+    if (records > 0 && records > kMaxRecords - job_.recordCount)
         overflow(QStringLiteral("a job holds at most %1 items").arg(kMaxRecords));
     if (records > 0 && job_.pageIndex + 1 > kMaxPages)
         overflow(QStringLiteral("a job holds at most %1 pages").arg(kMaxPages));

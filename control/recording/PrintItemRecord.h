@@ -7,15 +7,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Pavo::Internal {
 
 // Record numbers of the job item file start at 1; page numbers of a job at 1.
-// Both are limited to 32767 by the 16-bit fields that hold them.
+// The file stores no record number, so records are counted in 32 bits in
+// memory; pages are limited to 32767 by the 16-bit PageNo field.
 using RecordNumber = int32_t;
 using PageNumber = int32_t;
-inline constexpr RecordNumber kMaxRecords = 32767;
+inline constexpr RecordNumber kMaxRecords = std::numeric_limits<RecordNumber>::max();
 inline constexpr PageNumber kMaxPages = 32767;
 
 // One item of a job. Text fields hold Windows-1252 bytes, already fitted to

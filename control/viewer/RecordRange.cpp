@@ -27,9 +27,6 @@ int rebuildPageIndex(JobState& job, RecordNumber recordCount, const std::functio
 {
     if (recordCount < 1)
         throw PavoError(PavoError::InvalidArgument, QStringLiteral("The job item file holds no record"));
-    if (recordCount > kMaxRecords)
-        throw PavoError(PavoError::Overflow,
-                        QStringLiteral("Overflow: the job item file holds more than %1 records").arg(kMaxRecords));
 
     job.pageLastRecord.assign(1, 0);
     int16_t page = 0;

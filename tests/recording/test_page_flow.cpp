@@ -490,7 +490,6 @@ TEST_F(PageFlowCore, The32768thPageFailsAndLeavesTheJobAsItWas)
 TEST_F(PageFlowCore, APageEndThatWouldPassTheRecordLimitWritesNothing)
 {
     job.recordCount = kMaxRecords - 1; // room for one more record
-    job.pageEndFlags.assign(static_cast<std::size_t>(kMaxRecords), false);
     state.lineAboveChar = QLatin1Char('=');  // the row and the number need two
     const float fontSize = canvas.fontSize();
 

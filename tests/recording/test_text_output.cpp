@@ -159,18 +159,15 @@ TEST_F(TextOutput, IllegalValuesWarnOncePerPropertyAndFallBack)
     EXPECT_EQ(records().at(0).fontName, fixedField("Ms Sans Serif", 25));
 }
 
-TEST_F(TextOutput, AJobStopsAtTheFormatsLimitWithWholeRecords)
+TEST_F(TextOutput, AJobGoesPastThe16BitRecordNumbersWithWholeRecords)
 {
+    // The file stores no record number: a job is not limited to 32767 items.
+    constexpr int kItems = 32767 + 3;
     PavoPP1LTR& c = started();
-    for (int i = 0; i < kMaxRecords; ++i)
+    for (int i = 0; i < kItems; ++i)
         c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
-    try {
-        c.printText(QStringLiteral("one too many"), Pavo::A1_StayWhereYouAre);
-        FAIL() << "expected an overflow";
-    } catch (const PavoError& e) {
-        EXPECT_EQ(e.number(), PavoError::Overflow);
-    }
-    EXPECT_EQ(fileBytes("pavo.rpt").size(), qsizetype{263} * kMaxRecords);
+    EXPECT_EQ(fileBytes("pavo.rpt").size(), qsizetype{263} * kItems);
+    EXPECT_EQ(records().back().pageNo, 1);
 }
 
 TEST_F(TextOutput, PrintingWithoutAJobIsAClearError)
