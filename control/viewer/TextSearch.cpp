@@ -5,6 +5,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
+#include <cstdint>
 #include <cstring>
 #include <span>
 
@@ -18,10 +19,20 @@ std::string_view withoutBlanks(const unsigned char* bytes, std::size_t length)
 {
     std::size_t first = 0;
     std::size_t last = length;
-    while (first < last && bytes[first] == ' ')
-        ++first;
+    // Most of a text field is the spaces that fill it: skip them eight at a
+    // time.
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+    while (last >= first + 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes + last - 8, 8);
+        if (eight != kEightSpaces)
+            break;
+        last -= 8;
+    }
     while (last > first && bytes[last - 1] == ' ')
         --last;
+    while (first < last && bytes[first] == ' ')
+        ++first;
     return {reinterpret_cast<const char*>(bytes) + first, last - first};
 }
 
@@ -41,7 +52,7 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
     if (wanted.empty())
         return std::nullopt;
     block_.resize(kBlockRecords * kRecord);
-    buffer_.clear();
+    collected_.clear();
     RecordNumber bufferStart = 0;
     bool collecting = false;
 
@@ -64,30 +75,38 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
             const RecordNumber n = first + i;
             const std::string_view text =
                 withoutBlanks(record + PrintItemRecord::kItemTextOffset, PrintItemRecord::kItemTextLength);
+            // The match buffer: a longer (or empty) text on its own, looked
+            // in where it stands; one-character texts collected into a word,
+            // looked in when it is as long as the wanted text.
+            std::string_view buffer;
             if (text.size() == 1) {
                 // A word printed one character a record is collected from
                 // the first such record after a longer (or empty) text.
                 if (!collecting) {
-                    buffer_.clear();
+                    collected_.clear();
                     bufferStart = n;
                 }
-                buffer_.push_back(text.front());
+                collecting = true;
+                collected_.push_back(text.front());
+                if (collected_.size() != wanted.size())
+                    continue;
+                buffer = collected_;
             } else {
-                buffer_.assign(text);
+                collecting = false;
                 bufferStart = n;
+                if (text.size() < wanted.size())
+                    continue;
+                buffer = text;
             }
-            collecting = text.size() == 1;
-            if (buffer_.size() != wanted.size() && text.size() <= 1)
-                continue;
-            const void* at = ::memmem(buffer_.data(), buffer_.size(), wanted.data(), wanted.size());
+            const void* at = ::memmem(buffer.data(), buffer.size(), wanted.data(), wanted.size());
             if (at == nullptr)
                 continue;
             SearchHit hit;
             hit.record = n;
             hit.startRecord = bufferStart;
-            const auto offset = static_cast<const char*>(at) - buffer_.data();
+            const auto offset = static_cast<const char*>(at) - buffer.data();
             hit.position = static_cast<int>(offset) + 1;
-            hit.prefix = buffer_.substr(0, static_cast<std::size_t>(offset));
+            hit.prefix = std::string(buffer.substr(0, static_cast<std::size_t>(offset)));
             hit.pageNo = int16At(record + kPageNoOffset);
             return hit;
         }

@@ -49,7 +49,8 @@ public:
 private:
     static constexpr std::size_t kBlockRecords = 4096;   // about 1 MiB a read
     std::vector<unsigned char> block_;
-    std::string buffer_;
+    // One-character texts collected into a word.
+    std::string collected_;
 };
 
 } // namespace Pavo::Internal
