@@ -27,9 +27,10 @@ struct PrintItemRecord {
     static constexpr std::size_t kFontNameLength = 25;
     static constexpr std::size_t kItemTextLength = 180;
     using Bytes = std::array<unsigned char, kFileSize>;
-    // Where a scan over raw records finds the item text and the kind.
+    // Where a scan over raw records finds the item text, the kind and the page.
     static constexpr std::size_t kItemTextOffset = 53;
     static constexpr std::size_t kKindOffset = kItemTextOffset + kItemTextLength;
+    static constexpr std::size_t kPageNoOffset = kKindOffset + 4;
 
     int16_t noCenter = 0;                  // 1: page centering neither moves nor measures it
     std::string fontName = std::string(kFontNameLength, ' ');

@@ -47,8 +47,6 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
                                           RecordNumber to)
 {
     constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
-    // Where the page number sits: two fields after the kind.
-    constexpr std::size_t kPageNoOffset = PrintItemRecord::kKindOffset + 4;
     if (wanted.empty())
         return std::nullopt;
     block_.resize(kBlockRecords * kRecord);
@@ -107,7 +105,7 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
             const auto offset = static_cast<const char*>(at) - buffer.data();
             hit.position = static_cast<int>(offset) + 1;
             hit.prefix = std::string(buffer.substr(0, static_cast<std::size_t>(offset)));
-            hit.pageNo = int16At(record + kPageNoOffset);
+            hit.pageNo = int16At(record + PrintItemRecord::kPageNoOffset);
             return hit;
         }
         first += got;

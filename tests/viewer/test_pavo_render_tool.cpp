@@ -163,5 +163,29 @@ TEST_F(PavoRenderTool, APageWithAMissingPictureIsNotWrittenTheOthersAre)
     EXPECT_EQ(QDir(outDir.path()).entryList(QDir::Files), QStringList{"page-2.png"});
 }
 
+TEST_F(PavoRenderTool, SearchDrawsTheHitsPageWithTheFoundTextInMagenta)
+{
+    if (!QFileInfo(kHost).isExecutable())
+        GTEST_SKIP() << "the example host is not built";
+    ASSERT_EQ(run(kHost, {jobDir.path()}).status, 0);
+    const ToolRun found = run(kTool, {jobDir.path(), QStringLiteral("-o"), outDir.path(), QStringLiteral("--search"),
+                                      QStringLiteral("December"), QStringLiteral("-z"), QStringLiteral("150")});
+    ASSERT_EQ(found.status, 0) << found.errors.toStdString();
+    EXPECT_EQ(found.output, QStringLiteral("page-1.png 794x1151\n"));
+    const QImage page(outDir.filePath(QStringLiteral("page-1.png")));
+    int magenta = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            magenta += c.red() > 150 && c.blue() > 150 && c.green() < 100 ? 1 : 0;
+        }
+    EXPECT_GT(magenta, 50);
+
+    const ToolRun missing = run(kTool, {jobDir.path(), QStringLiteral("-o"), outDir.path(), QStringLiteral("--search"),
+                                        QStringLiteral("december")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.errors.contains(QStringLiteral("is in no text of the job"))) << missing.errors.toStdString();
+}
+
 } // namespace
 } // namespace Pavo::Internal::test

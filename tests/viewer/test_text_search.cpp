@@ -65,6 +65,20 @@ protected:
     }
 };
 
+TEST(RecordLayout, RawScanOffsetsAreWhereTheRecordIsEncoded)
+{
+    PrintItemRecord r;
+    r.setItemText("Z marks the text");
+    r.kind = 0x0102;
+    r.pageNo = 0x0304;
+    const PrintItemRecord::Bytes bytes = r.encode();
+    EXPECT_EQ(bytes[PrintItemRecord::kItemTextOffset], 'Z');
+    EXPECT_EQ(bytes[PrintItemRecord::kKindOffset], 0x02);
+    EXPECT_EQ(bytes[PrintItemRecord::kKindOffset + 1], 0x01);
+    EXPECT_EQ(bytes[PrintItemRecord::kPageNoOffset], 0x04);
+    EXPECT_EQ(bytes[PrintItemRecord::kPageNoOffset + 1], 0x03);
+}
+
 struct FindCase {
     const char* text;
     RecordNumber record;        // 0: not found

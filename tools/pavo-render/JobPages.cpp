@@ -1,6 +1,10 @@
 #include "JobPages.h"
 
+#include "../../control/recording/Blanks.h"
 #include "../../control/recording/JobOpening.h"
+#include "../../control/recording/Windows1252.h"
+#include "../../control/viewer/SearchHighlight.h"
+#include "../../control/viewer/TextSearch.h"
 #include "../../platform/Colour.h"
 #include "../../platform/PrinterService.h"
 #include "../../platform/qt/widgets/QtPrinterService.h"
@@ -127,13 +131,39 @@ void JobPages::setUpPage(const RenderSettings& settings, const JobPageSetup& pag
     renderer_.emplace(*surface_, files_, job_, geometry_, view_, pictures_);
 }
 
-QImage JobPages::render(int page)
+void JobPages::draw(int page)
 {
     view_.currentPage = page;
-    {
-        const CurrentDirectory inJobDirectory(jobDirectory_);
-        renderer_->render();
-    }
+    const CurrentDirectory inJobDirectory(jobDirectory_);
+    renderer_->render();
+}
+
+QImage JobPages::render(int page)
+{
+    draw(page);
+    return image();
+}
+
+std::optional<std::pair<int, QImage>> JobPages::renderFirstHit(const QString& text)
+{
+    const QString wanted = trimBlanks(text);
+    const std::string bytes = toWindows1252(wanted);
+    // A character Windows-1252 cannot hold is in no record.
+    if (wanted.isEmpty() || fromWindows1252(bytes) != wanted)
+        return std::nullopt;
+    TextSearch search;
+    const std::optional<SearchHit> hit = search.find(files_, bytes, 1, job_.recordCount);
+    if (!hit)
+        return std::nullopt;
+    draw(hit->pageNo);
+    const PrintItemRecord record = files_.read(hit->startRecord);
+    drawSearchHighlight(*surface_, SearchHighlight{record, hit->prefix, wanted}, static_cast<float>(view_.zoom),
+                        geometry_, geometry_.pageNumberLineY);
+    return std::pair<int, QImage>{hit->pageNo, image()};
+}
+
+QImage JobPages::image()
+{
     QImage image = surface_->image().copy();
     const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch_ / kMetresPerInch));
     image.setDotsPerMeterX(dotsPerMetre);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 namespace Pavo::Internal::render {
@@ -48,6 +49,11 @@ public:
     // DPI times the pixel ratio. Throws PictureError for a picture file that
     // cannot be loaded, PavoError for a record that cannot be read.
     QImage render(int page);
+    // The page of the first text that holds `text` (case-sensitive, without
+    // its leading and trailing blanks, as the preview's search finds it),
+    // drawn with the found text written over it in magenta, and the page's
+    // number; none when no record holds it.
+    std::optional<std::pair<int, QImage>> renderFirstHit(const QString& text);
 
     // Prints every page of the job once on `target`, as printing without
     // preview does, at 100 % and the given quality. Printer problems are
@@ -55,6 +61,8 @@ public:
     PrintOutcome print(PrintTarget& target, MessageService& messages, PrintQuality quality);
 
 private:
+    void draw(int page);
+    QImage image();
     void copyRecords(const QString& itemPath);
     void setUpPage(const RenderSettings& settings, const JobPageSetup& page);
 

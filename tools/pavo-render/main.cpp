@@ -155,8 +155,13 @@ int main(int argc, char** argv)
         QStringLiteral("quality"),
         QStringLiteral("With --pdf: the quality list's entry, 0 Draft ... 5 Dpi 600 ... 11 Dpi 2400 (the printer's own)."),
         QStringLiteral("ENTRY"));
-    parser.addOptions(
-        {zoomOption, pagesOption, outputOption, optionsOption, dpiOption, ratioOption, pdfOption, qualityOption});
+    const QCommandLineOption searchOption(
+        QStringLiteral("search"),
+        QStringLiteral("Draw only the page of the first text that holds TEXT (case-sensitive), with the text found "
+                       "written over it in magenta, as the preview's search shows it."),
+        QStringLiteral("TEXT"));
+    parser.addOptions({zoomOption, pagesOption, outputOption, optionsOption, dpiOption, ratioOption, pdfOption,
+                       qualityOption, searchOption});
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
@@ -196,6 +201,22 @@ int main(int argc, char** argv)
 
     try {
         JobPages job(positional.front(), settings);
+        const int width = static_cast<int>(QString::number(job.pageCount()).size());
+        if (parser.isSet(searchOption)) {
+            const QString text = parser.value(searchOption);
+            const auto hit = job.renderFirstHit(text);
+            if (!hit) {
+                err() << "pavo-render: \"" << text << "\" is in no text of the job\n";
+                return kSomethingFailed;
+            }
+            const QString name = QStringLiteral("page-%1.png").arg(hit->first, width, 10, QLatin1Char('0'));
+            if (!hit->second.save(output.filePath(name), "PNG")) {
+                err() << "pavo-render: cannot write " << QDir::toNativeSeparators(output.filePath(name)) << '\n';
+                return kSomethingFailed;
+            }
+            out() << name << ' ' << hit->second.width() << 'x' << hit->second.height() << '\n';
+            return kAllWritten;
+        }
         if (parser.isSet(pdfOption)) {
             const QString path = parser.value(pdfOption);
             const QtPrinterService printers;
@@ -223,7 +244,6 @@ int main(int argc, char** argv)
                 pages.insert(p);
         }
 
-        const int width = static_cast<int>(QString::number(job.pageCount()).size());
         int status = kAllWritten;
         for (const int page : pages) {
             const QString name = QStringLiteral("page-%1.png").arg(page, width, 10, QLatin1Char('0'));
