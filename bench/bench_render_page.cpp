@@ -20,6 +20,7 @@
 // process used before the job (goal: at most 10 MiB).
 
 #include "LedgerJob.h"
+#include "ResidentMemory.h"
 
 #include "../control/recording/PrintItemRecord.h"
 #include "../control/recording/Windows1252.h"
@@ -293,16 +294,6 @@ BENCHMARK(BM_RenderDensePage)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark
 BENCHMARK(BM_FloorDensePage)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderAgainstFloor)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderAgainstSharedFontFloor)->ArgsProduct({{100, 200}, {0, 1}})->Unit(benchmark::kMillisecond);
-
-// Resident set size of this process, bytes.
-double residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/statm"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = status.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 : 0;
-}
 
 void BM_MemoryWholeLargestJob(benchmark::State& state)
 {

@@ -9,13 +9,20 @@
 // buffer and scanned with memmem. Goal: search / floor at most 2.
 // BM_CentreAllPages centres every page and reports the time per page and its
 // ratio to one render of a page, timed in the same run.
+// BM_MemoryPreviewJob previews a written job through the navigation
+// controller (every page in turn, one search, one page centred) and reports
+// the growth of the resident set over what the process used before the job
+// (goal: at most 10 MiB, and no more at 300,000 records than at 32767).
 
 #include "LedgerJob.h"
+#include "ResidentMemory.h"
 
+#include "../control/viewer/NavigationController.h"
 #include "../control/viewer/PageCentering.h"
 #include "../control/viewer/PreviewPage.h"
 #include "../control/viewer/PreviewPageDrawing.h"
 #include "../control/viewer/TextSearch.h"
+#include "../platform/MessageService.h"
 #include "../platform/qt/QtImageSurface.h"
 #include "../platform/qt/QtPictureLoader.h"
 
@@ -126,7 +133,48 @@ void BM_CentreAllPages(benchmark::State& state)
     state.counters["ratio_to_render"] = perPage / perRender;
 }
 
+// Message boxes answered at once: the search for an absent text ends in one.
+class NoMessages final : public MessageService {
+public:
+    MessageAnswer show(const QString&, MessageButtons, MessageIcon) override { return MessageAnswer::Ok; }
+    void beep() override {}
+};
+
+void BM_MemoryPreviewJob(benchmark::State& state)
+{
+    constexpr double kMiB = 1024.0 * 1024.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double beforeJob = residentBytes();
+        double peak = beforeJob;
+        {
+            RenderSetup setup(kLinesPerPage, static_cast<RecordNumber>(state.range(0)));
+            PreviewPageDrawing drawing(setup.renderer, setup.page, setup.view, setup.geometry);
+            NoMessages messages;
+            NavigationController nav(setup.view, setup.job, setup.files, drawing, messages);
+            state.ResumeTiming();
+            nav.startPreview();
+            nav.showFirstPage();
+            for (int p = 1; p < setup.job.pagesFinished; ++p) {
+                nav.pressPageButton(NavigationController::PageButton::Next);
+                peak = std::max(peak, residentBytes());
+            }
+            nav.openSearch();
+            nav.setSearchText(QString::fromLatin1(kAbsent));
+            nav.search();
+            peak = std::max(peak, residentBytes());
+            nav.centreThisPage();
+            peak = std::max(peak, residentBytes());
+            state.PauseTiming();
+            state.counters["pages"] = setup.job.pagesFinished;
+        }
+        state.counters["growth_MiB"] = (peak - beforeJob) / kMiB;
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_SearchAbsentAgainstFloor)->Arg(32767)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CentreAllPages)->Arg(32767)->Arg(300000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPreviewJob)->Arg(32767)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
