@@ -27,7 +27,7 @@ public:
     // text, a character row that is not one character or has no row
     // parameters, a shape without parameters and a picture without a picture
     // record nothing either.
-    // Throws PavoError (overflow) past 32767 records or pages, and the file
+    // Throws PavoError (overflow) past kMaxRecords records or 32767 pages, and the file
     // error when the record cannot be written; the job, the canvas and the
     // drawing state then stay as they were.
     void dispatch(PrintItem item);
