@@ -329,6 +329,8 @@ void LateBoundInterface::fxCurYAnyHeader(int16_t X, int16_t HeaderCurY)
 }
 
 void LateBoundInterface::PrintHeader() { byName([&] { control().PrintHeader(); }); }
+void LateBoundInterface::tfCenterPages(bool CN) { byName([&] { control().tfCenterPages(CN); }); }
+
 void LateBoundInterface::SavePrint(const QString& FileName, bool& Cancel)
 {
     byName([&] { control().SavePrint(FileName, Cancel); });

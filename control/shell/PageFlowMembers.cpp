@@ -56,6 +56,8 @@ void PavoPP1LTR::setDontPrintNumberPage(bool on)
     d->propertyChanged(QStringLiteral("dontPrintNumberPage"));
 }
 
+void PavoPP1LTR::tfCenterPages(bool CN) { d->view.centrePagesRequested = CN; }
+
 bool PavoPP1LTR::tfPrintFooter1() const { return d->pageFlowState.printFooters; }
 
 void PavoPP1LTR::setTfPrintFooter1(bool on)

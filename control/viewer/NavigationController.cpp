@@ -99,7 +99,7 @@ void NavigationController::pressPageButton(PageButton button)
     // vertical position.
     if (button == PageButton::Previous || button == PageButton::Next)
         view_.scroll.verticalValue = 0;
-    if (centreRequested_)
+    if (view_.centrePagesRequested)
         centreHorizontallyIfCentred();
     emit pageChanged(page);
     announceScroll();
@@ -132,7 +132,7 @@ void NavigationController::selectZoom(int step)
     }
     if (zoomArmed_) {
         view_.zoom = zoomFactorOfStep(step);
-        if (centreRequested_) {
+        if (view_.centrePagesRequested) {
             // Left set, as after every automatic centering.
             centeringInProgress_ = true;
             centre(1, job_.pagesFinished);
@@ -316,7 +316,7 @@ void NavigationController::centreAllPages()
 
 void NavigationController::centreAllPagesIfAsked()
 {
-    if (!centreRequested_)
+    if (!view_.centrePagesRequested)
         return;
     centeringInProgress_ = true;
     centre(1, job_.pagesFinished);

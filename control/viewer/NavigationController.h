@@ -96,10 +96,9 @@ public:
     // found" message.
     void setNotFoundText(const QString& text) { notFoundText_ = text; }
 
-    // Page centering. tfCenterPages: centre every page at the end of the
-    // job and after every zoom change.
-    void setCentrePagesRequested(bool on) { centreRequested_ = on; }
-    bool centrePagesRequested() const { return centreRequested_; }
+    // Page centering. Whether every page is centred at the end of the job
+    // and after every zoom change is the view's centrePagesRequested
+    // (tfCenterPages).
     void centreThisPage();
     void centreAllPages();
     // The job-end step: all pages, when the host asked for centred pages.
@@ -147,7 +146,6 @@ private:
     int zoomStep_ = kZoom100Step;
     int storedZoomStep_ = kZoom100Step;
     bool zoomArmed_ = false;
-    bool centreRequested_ = false;
     bool centeringInProgress_ = false;
     bool coloursChanged_ = false;
 

@@ -34,6 +34,10 @@ struct ViewState {
     PageAt100 pageAt100;
     Viewport viewport;
 
+    // tfCenterPages: every page is centred at the end of the job and after
+    // every zoom change.
+    bool centrePagesRequested = false;
+
     // Set by page centering while it measures pages: the renderer then
     // ignores the records' centering shifts and draws `range` as preset.
     bool measuring = false;

@@ -219,6 +219,7 @@ private:
     Q_INVOKABLE void SavePrint(const QString& FileName, bool& Cancel);
     Q_INVOKABLE void ReadPrint(const QString& FileName);
     Q_INVOKABLE void fxPrintWithoutPreview(bool tfPrintWithoutPreview);
+    Q_INVOKABLE void tfCenterPages(bool CN);
 
     // The preview window's: stored properties, captions, messages.
     Q_INVOKABLE void initProperties();

@@ -226,6 +226,9 @@ public:
     // True: the footers print at every page end.
     bool tfPrintFooter1() const;
     void setTfPrintFooter1(bool on);
+    // Page centering: true centres every page of the preview at the end of
+    // the job and after every zoom change. Nothing is centred at the call.
+    void tfCenterPages(bool CN);
     // Footer slot 1 to 4 (0 is a spare that never prints). A text that is
     // blank prints nothing. Throws PavoError (subscript out of range) below 0
     // or above 4, and PavoError (invalid argument) when a printed footer's

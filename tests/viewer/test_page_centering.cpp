@@ -110,7 +110,7 @@ TEST_F(PageCentring, RequestedCentringFollowsEveryZoomChangeAndTheJobEnd)
     nav.centreAllPagesIfAsked();
     EXPECT_EQ(record(1).centered, 0);
 
-    nav.setCentrePagesRequested(true);
+    view.centrePagesRequested = true;
     nav.centreAllPagesIfAsked();
     EXPECT_FLOAT_EQ(record(1).centerShiftPreview, 2075);
     // The automatic callers leave "in progress" set.
