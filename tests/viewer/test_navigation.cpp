@@ -217,6 +217,22 @@ TEST_F(Navigation, PageListShowsTheChosenPageAndScrollBarsStayInRange)
     EXPECT_EQ(vertical, (std::vector<int>{500, kVerticalMax100, 0}));
 }
 
+TEST_F(Navigation, WithCentredPagesRequestedPagingScrollsToTheMiddleFrom70Percent)
+{
+    writePages(2);
+    startPreview();
+    view.centrePagesRequested = true;
+    // 2309 / 2 = 1154.5, to even.
+    const std::pair<int, int> cases[] = {{4, 0}, {5, 1154}};   // zoom steps 60 % and 70 %
+    for (const auto& [step, expected] : cases) {
+        SCOPED_TRACE(step);
+        view.zoom = zoomFactorOfStep(step);
+        view.scroll.horizontalValue = 0;
+        nav.pressPageButton(NavigationController::PageButton::Next);
+        EXPECT_EQ(view.scroll.horizontalValue, expected);
+    }
+}
+
 TEST_F(Navigation, CloseEmptiesTheJobCountersAndAsksToClose)
 {
     writePages(2);
