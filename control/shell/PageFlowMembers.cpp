@@ -3,6 +3,7 @@
 
 #include "ControlImpl.h"
 
+#include "../viewer/NavigationController.h"
 #include "../window/PreviewWindow.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void PavoPP1LTR::Impl::JobEnd::restoreMousePointer()
 {
     control.window->showIndicator({control.pageFlowState.indicator.caption, false});
 }
-void PavoPP1LTR::Impl::JobEnd::centerAllPagesIfAsked() {}
+void PavoPP1LTR::Impl::JobEnd::centerAllPagesIfAsked() { control.window->navigation().centreAllPagesIfAsked(); }
 void PavoPP1LTR::Impl::JobEnd::printIfAskedWithoutPreview()
 {
     if (control.printWithoutPreview)

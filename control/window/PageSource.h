@@ -1,9 +1,15 @@
 #pragma once
 
+#include "../recording/PrintItemRecord.h"
+#include "../viewer/PageDrawing.h"
+
 #include <QRect>
 #include <QSizeF>
+#include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class QPainter;
 
@@ -11,6 +17,14 @@ namespace Pavo::Internal::window {
 
 // What the visible page canvas shows: the current page of the view, laid
 // out once per page, zoom or option change and drawn on every paint.
+// A search hit the page shows in magenta until it is laid out again: the
+// record it starts in, the match buffer's bytes before it, the found text.
+struct PageHighlight {
+    PrintItemRecord record;
+    std::string prefix;
+    QString text;
+};
+
 class PageSource {
 public:
     virtual ~PageSource() = default;
@@ -26,6 +40,11 @@ public:
     // its top left) at the device pixel ratio onto `painter`, at `area`'s
     // place. Changes nothing the host or the next layout reads.
     virtual void paint(QPainter& painter, const QRect& area, double devicePixelRatio) = 0;
+    // Page centering's measuring render of `range`: laid out without the
+    // records' shifts, its extents returned; nothing is shown.
+    virtual PageMeasure measure(RecordRange range) = 0;
+    // The hit painted over the page laid out last; a layout clears it.
+    virtual void setHighlight(std::optional<PageHighlight> highlight) = 0;
 };
 
 } // namespace Pavo::Internal::window

@@ -1,6 +1,7 @@
 #include "PreviewPageSource.h"
 
 #include "../recording/PageGeometry.h"
+#include "../viewer/SearchHighlight.h"
 #include "../viewer/ViewState.h"
 
 #include "../../platform/Colour.h"
@@ -46,6 +47,7 @@ void PreviewPageSource::setBackground(int32_t colour)
 void PreviewPageSource::layOut()
 {
     laidOut_ = false;
+    highlight_.reset();
     textBefore_ = LastText{view_.lastTextStartX, view_.lastTextEndX};
     previewPage_.render(PreviewPage::Range::CurrentPage);
     settings_.zoom = view_.zoom;
@@ -56,6 +58,21 @@ void PreviewPageSource::layOut()
     settings_.pageNumberLineY = geometry_.pageNumberLineY;
     range_ = view_.range;
     laidOut_ = true;
+}
+
+PageMeasure PreviewPageSource::measure(RecordRange range)
+{
+    // The shifts of an earlier centering are not measured.
+    struct Measuring {
+        explicit Measuring(ViewState& v) : view(v) { view.measuring = true; }
+        ~Measuring() { view.measuring = false; }
+        ViewState& view;
+    } measuring(view_);
+    laidOut_ = false;
+    view_.range = range;
+    previewPage_.render(PreviewPage::Range::Preset);
+    return {view_.canvasExtents, view_.printerExtents, view_.unscaledExtents, layoutSurface_.scaleWidth(),
+            view_.pageAt100.printerLogicalWidth};
 }
 
 void PreviewPageSource::paint(QPainter& painter, const QRect& area, double devicePixelRatio)
@@ -72,6 +89,9 @@ void PreviewPageSource::paint(QPainter& painter, const QRect& area, double devic
     paintReplay_->setSettings(settings_);
     paintReplay_->setLastText(textBefore_);
     paintReplay_->replay(range_);
+    if (highlight_)
+        drawSearchHighlight(surface, SearchHighlight{highlight_->record, highlight_->prefix, highlight_->text},
+                            static_cast<float>(settings_.zoom), geometry_, settings_.pageNumberLineY);
     painter.drawImage(area.topLeft(), surface.image());
     // The exposed part is on the screen now: its picture need not stay.
     surface.setVisibleArea(kLayoutArea);

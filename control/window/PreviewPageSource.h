@@ -40,6 +40,8 @@ public:
     QSizeF pageSize() const override { return {layoutSurface_.width(), layoutSurface_.height()}; }
     void setBackground(int32_t colour) override;
     void paint(QPainter& painter, const QRect& area, double devicePixelRatio) override;
+    PageMeasure measure(RecordRange range) override;
+    void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
 
 private:
     void makePaintSurface(double devicePixelRatio);
@@ -59,6 +61,8 @@ private:
     ReplaySettings settings_;
     LastText textBefore_;
     RecordRange range_;
+
+    std::optional<PageHighlight> highlight_;
 
     std::optional<QtImageSurface> paintSurface_;
     std::optional<RecordReplay> paintReplay_;

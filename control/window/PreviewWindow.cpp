@@ -7,6 +7,7 @@
 #include "PrinterFrame.h"
 #include "WindowColours.h"
 #include "WindowTexts.h"
+#include "WindowNavigation.h"
 #include "WindowWidgets.h"
 #include "ZoomImage.h"
 #include "ZoomOptionsFrame.h"
@@ -101,6 +102,12 @@ PreviewWindow::PreviewWindow(const WindowContext& context, std::unique_ptr<PageS
     buildOverlays();
     buildFrames();
     setControlBackground(controlBackground_);
+    navigation_ = new WindowNavigation(*this, context_);
+}
+
+NavigationController& PreviewWindow::navigation() const
+{
+    return navigation_->controller();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -329,6 +336,7 @@ void PreviewWindow::startJob()
     setScrollRanges();
     horizontalScroll_->setValue(0);
     zoomList_->setCurrentIndex(kZoom100Percent);
+    navigation_->controller().startPreview();
 
     searchFrame_->setGeometry(toPixels(centredOnScreen(6555, 1785, screen), screen));
     auto* searchLabel = searchFrame_->findChild<QLabel*>(QStringLiteral("lblSearch"));
@@ -500,6 +508,8 @@ void PreviewWindow::moreOptionChosen(int index)
         zoomOptionsFrame_->show();
         zoomOptionsFrame_->raise();
         break;
+    case 3: navigation_->controller().centreThisPage(); break;
+    case 4: navigation_->controller().centreAllPages(); break;
     case 5:
         showColourTargets();
         break;

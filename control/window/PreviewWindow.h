@@ -6,6 +6,10 @@
 
 #include "../viewer/PageAt100.h"
 
+namespace Pavo::Internal {
+class NavigationController;
+}
+
 #include <QWidget>
 
 #include <array>
@@ -27,6 +31,7 @@ namespace window {
 class MarginsFrame;
 class PageView;
 class PrinterFrame;
+class WindowNavigation;
 class ZoomOptionsFrame;
 
 // The preview window: the control's own surface with every child of its
@@ -84,6 +89,8 @@ public:
     PageView& pageView() const { return *pageView_; }
     // The print settings dialog, fraPrinter.
     PrinterFrame& printerFrame() const { return *printerFrame_; }
+    // Paging, zoom, scrolling, keys, search and centering.
+    NavigationController& navigation() const;
 
 signals:
     // A toolbar button was clicked (0 Close ... 7 Continue Search); the
@@ -126,6 +133,8 @@ private:
     ZoomOptionsFrame* zoomOptionsFrame_ = nullptr;
     QWidget* searchFrame_ = nullptr;
     PrinterFrame* printerFrame_ = nullptr;
+
+    WindowNavigation* navigation_ = nullptr;
 
     int32_t controlBackground_ = 0xE0E0E0;
     // The colour picker opens on the colour last chosen in it.
