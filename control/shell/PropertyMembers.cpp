@@ -3,6 +3,7 @@
 
 #include "ControlImpl.h"
 
+#include "../viewer/NavigationController.h"
 #include "../window/PreviewWindow.h"
 
 #include <QResizeEvent>
@@ -24,6 +25,9 @@ void PavoPP1LTR::setZoom(int16_t step)
         return;
     d->stored.zoom = step;
     d->propertyChanged("Zoom");
+    // The zoom list takes the step as if it had been chosen there.
+    if (d->window)
+        d->window->navigation().selectZoom(step);
 }
 
 bool PavoPP1LTR::AutoSize() const { return d->stored.autoSize; }

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -57,7 +59,8 @@ void ledgerLine(PavoPP1LTR& preview, const QString& account, const QString& amou
 }
 
 constexpr const char* kUsage =
-    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [--show print] [DIRECTORY]\n"
+    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [--show print] [--zoom PERCENT]\n"
+    "                    [--search TEXT] [DIRECTORY]\n"
     "\n"
     "Records a two-page report with the print-preview control into the job\n"
     "files pavo.rpt and pavo.dfn of DIRECTORY (default: the current one) and\n"
@@ -73,6 +76,11 @@ constexpr const char* kUsage =
     "  --show print        open the print settings dialog (the Print button)\n"
     "                      once the job has ended, as a person would; it\n"
     "                      stays closed when no printer is installed.\n"
+    "  --zoom PERCENT      show the preview at a zoom step, 20 to 200 in steps\n"
+    "                      of 10, set through the Zoom property.\n"
+    "  --search TEXT       search the job for TEXT as a person would (Search,\n"
+    "                      the text, the frame's Search button): the page of\n"
+    "                      the hit is shown with the text in magenta.\n"
     "  --help              show this text.\n";
 
 struct Arguments {
@@ -80,6 +88,8 @@ struct Arguments {
     std::optional<QString> screenshot;
     int pixelRatio = 1;
     bool showPrintDialog = false;
+    std::optional<int> zoomPercent;
+    std::optional<QString> search;
 };
 
 // Nothing when the arguments cannot be used; the reason is on stderr then.
@@ -107,6 +117,15 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
                 return std::nullopt;
             }
             a.showPrintDialog = true;
+        } else if (std::strcmp(arg, "--zoom") == 0 && hasValue) {
+            const int percent = std::atoi(argv[++i]);
+            if (percent < 20 || percent > 200 || percent % 10 != 0) {
+                std::fprintf(stderr, "example-host: --zoom takes 20, 30, ... 200, not %s\n", argv[i]);
+                return std::nullopt;
+            }
+            a.zoomPercent = percent;
+        } else if (std::strcmp(arg, "--search") == 0 && hasValue) {
+            a.search = QString::fromLocal8Bit(argv[++i]);
         } else if (arg[0] == '-') {
             std::fprintf(stderr, "example-host: unknown or incomplete option %s\n", arg);
             return std::nullopt;
@@ -229,6 +248,14 @@ int main(int argc, char** argv)
         std::printf("Recorded a report into %s/pavo.rpt\n", qPrintable(QDir::currentPath()));
         preview.setWindowTitle(QStringLiteral("Example host: print preview"));
         preview.show();
+        if (arguments->zoomPercent)
+            preview.setZoom(static_cast<int16_t>((*arguments->zoomPercent - 20) / 10));
+        if (arguments->search) {
+            // As a person searches: the Search button, the text, the frame's Search.
+            preview.findChild<QAbstractButton*>(QStringLiteral("cmd_6"))->click();
+            preview.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(*arguments->search);
+            preview.findChild<QAbstractButton*>(QStringLiteral("cmdSearch"))->click();
+        }
         if (arguments->showPrintDialog) {
             // Without a printer the dialog tells of a printer problem in a
             // message box, which nobody would close here.
