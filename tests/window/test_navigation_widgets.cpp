@@ -128,6 +128,22 @@ TEST_F(NavigationWidgets, ZoomImagesAndTheZoomListZoomThePage)
     EXPECT_EQ(page().width(), pageWidth);
 }
 
+TEST_F(NavigationWidgets, ZoomPropertyChoosesItsStepInTheListAndIgnoresOthers)
+{
+    PavoPP1LTR& c = threePages();
+    c.setZoom(13);
+    EXPECT_EQ(child<QComboBox>("cboZoom")->currentIndex(), 13);
+    EXPECT_EQ(c.Zoom(), 13);
+    c.setZoom(19);
+    c.setZoom(-1);
+    EXPECT_EQ(child<QComboBox>("cboZoom")->currentIndex(), 13);
+    EXPECT_EQ(c.Zoom(), 13);
+    // The user's choice in the list is not the property.
+    emit child<QComboBox>("cboZoom")->activated(3);
+    EXPECT_EQ(c.Zoom(), 13);
+    EXPECT_TRUE(messages->shown.empty());
+}
+
 TEST_F(NavigationWidgets, SearchFrameFindsTextOnALaterPageAndSaysWhenNothingMoreIsFound)
 {
     threePages();
