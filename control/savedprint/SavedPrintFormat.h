@@ -73,12 +73,15 @@ inline constexpr std::size_t kShapeParametersAt = 3;
 // longer line ends there, as for a malformed line, so that a file of one
 // huge line costs neither the memory nor the measuring time of that line.
 inline constexpr std::size_t kLongestLine = kCodeLength + 1 + PrintItemRecord::kItemTextLength;
-// No saved print of the largest job (32767 items, each written as at most
-// ten lines: "21", "22", the seven attribute lines and the item line) is
-// longer than this; a replay stops there, so that a file without end (a
-// device, a sparse file of zeros) cannot hold the control for ever.
+// A replay reads at most what a saved print of 32767 items of the longest
+// lines holds (each item at most ten lines: "21", "22", the seven attribute
+// lines and the item line), about 60 MB, or some 300,000 items of a typical
+// report; it stops there, so that a file without end (a device, a sparse
+// file of zeros) cannot hold the control for ever. Jobs are no longer
+// limited to 32767 records, but this bound stays fixed.
+inline constexpr std::size_t kMostItemsOfLongestLines = 32767;
 inline constexpr std::size_t kMostLinesPerItem = 10;
-inline constexpr std::size_t kMostBytes = static_cast<std::size_t>(kMaxRecords) * kMostLinesPerItem * (kLongestLine + kLineBreak.size());
+inline constexpr std::size_t kMostBytes = kMostItemsOfLongestLines * kMostLinesPerItem * (kLongestLine + kLineBreak.size());
 
 // One digit of a line, as its number; any other character counts as 0.
 inline int digitAt(std::string_view line, std::size_t at)
