@@ -191,7 +191,12 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
     record.pageNo = static_cast<int16_t>(job_.pageIndex + 1);
     record.curX = layout.alignedX.value_or(canvas_.currentX());
     record.curY = layout.canvasY;
-    record.setFontName(drawing_.recordedFontName);
+    // The font name changes with a few items in a report, not with each.
+    const QString& fontName = drawing_.recordedFontName;
+    if (fontName.constData() != fontNameInRecord_.constData() || fontName.size() != fontNameInRecord_.size()) {
+        record.setFontName(fontName);
+        fontNameInRecord_ = fontName;
+    }
     record.foreColor = canvas_.foreColor();
     record.fontBold = canvas_.fontBold();
     record.fontItalic = canvas_.fontItalic();

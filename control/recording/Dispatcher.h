@@ -72,6 +72,11 @@ private:
 
     // The record being built, kept so that its text fields keep their buffers.
     PrintItemRecord record_;
+    // The font name record_ holds: the drawing state's string it was
+    // converted from, sharing its characters, so that an unchanged name is
+    // known by where its characters are, without comparing them. Holding it
+    // keeps those characters from being changed or freed in the meantime.
+    QString fontNameInRecord_;
 
     // What carries over to the next item recorded: the host's
     // FromNumberLine, and NoCenter = 1 for the item after a picture.

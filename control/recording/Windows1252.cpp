@@ -1,6 +1,7 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace Pavo::Internal {
 
@@ -54,14 +55,25 @@ std::string toWindows1252(QStringView text)
 
 void toWindows1252Field(QStringView text, std::size_t width, std::string& field)
 {
-    field.assign(width, ' ');
-    // No character takes more than two UTF-16 units: the rest is cut anyway.
-    const auto units = static_cast<qsizetype>(2 * width);
+    // Written in place over the field's own buffer, one pass: a record's text
+    // is converted once, and a 10-character text costs about as many steps.
+    field.resize(width);
+    char* out = field.data();
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
     std::size_t at = 0;
-    forEachByte(text.size() > units ? text.first(units) : text, [&field, &at, width](char b) {
-        if (at < width)
-            field[at++] = b;
-    });
+    for (qsizetype i = 0; i < n && at < width; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            out[at++] = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            out[at++] = '?';
+            ++i;
+        } else {
+            out[at++] = encodeOne(c);
+        }
+    }
+    std::memset(out + at, ' ', width - at);
 }
 
 QString fromWindows1252(std::string_view bytes)

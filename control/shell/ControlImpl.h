@@ -5,6 +5,7 @@
 #include "ControlServices.h"
 #include "MessageRoutine.h"
 #include "MessageTable.h"
+#include "PositionChangeMarks.h"
 #include "StoredOnly.h"
 
 #include "../recording/Dispatcher.h"
@@ -112,9 +113,10 @@ struct PavoPP1LTR::Impl {
     void startWindow(const Pavo::Internal::JobPageSetup& page);
 
     bool designMode() const { return services->container->designMode(); }
-    // Tells the container; a QStringLiteral name costs no allocation, which
-    // counts for CurrentX and CurrentY, set before nearly every item.
+    // Tells the container; a QStringLiteral name costs no allocation.
     void propertyChanged(const QString& name) { services->container->propertyChanged(name); }
+    // CurrentX and CurrentY are told once after each load or save.
+    Pavo::Internal::PositionChangeMarks positionChanges;
     // Error 387 in design mode, 382 at run time: for properties hosts may only read.
     [[noreturn]] void refuseReadOnly(const char* name) const;
 };

@@ -19,13 +19,15 @@ int32_t PavoPP1LTR::ForeColor() const { return d->drawing.foreColor; }
 void PavoPP1LTR::setCurrentX(float twips)
 {
     d->properties.setCurrentX(twips);
-    d->propertyChanged(QStringLiteral("CurrentX"));
+    if (d->positionChanges.firstXChange())
+        d->propertyChanged(QStringLiteral("CurrentX"));
 }
 
 void PavoPP1LTR::setCurrentY(float twips)
 {
     d->properties.setCurrentY(twips);
-    d->propertyChanged(QStringLiteral("CurrentY"));
+    if (d->positionChanges.firstYChange())
+        d->propertyChanged(QStringLiteral("CurrentY"));
 }
 
 void PavoPP1LTR::setFontName(const QString& name)

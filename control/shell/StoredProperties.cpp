@@ -106,6 +106,7 @@ void PavoPP1LTR::Impl::readStoredProperties(QWidget& widget)
     Impl& c = *this;
     const Reader bag(*c.services->container);
     widget.hide();
+    c.positionChanges.forget();
 
     const QFont font = bag.font("Font", c.services->container->ambientFont());
     widget.setFont(font);
@@ -158,6 +159,7 @@ void PavoPP1LTR::Impl::writeStoredProperties() const
 {
     const Impl& c = *this;
     PropertyBag& bag = *c.services->container;
+    c.positionChanges.forget();
     const QFont ambient = bag.ambientFont();
     const auto put = [&bag](const char* key, const QVariant& value, const QVariant& fallback) {
         bag.write(QLatin1String(key), value, fallback);

@@ -2,6 +2,8 @@
 
 #include "QtFontState.h"
 
+#include <QImage>
+
 namespace Pavo::Internal {
 
 namespace {
@@ -22,6 +24,16 @@ bool QtTextWidthCache::isFont(const FontWidths& known, const QtFontState& font)
            known.family == font.family();
 }
 
+float QtTextWidthCache::measure(FontWidths& known, const QtFontState& font, const QString& text)
+{
+    // Texts of several lines take the widest line: the font state knows how.
+    if (text.contains(QLatin1Char('\n')))
+        return font.width(text);
+    if (!known.metrics)
+        known.metrics.emplace(font.font(), &QtFontState::twipDevice());
+    return static_cast<float>(known.metrics->horizontalAdvance(text));
+}
+
 QtTextWidthCache::FontWidths& QtTextWidthCache::widthsFor(const QtFontState& font)
 {
     // Items of one font usually follow each other.
@@ -35,7 +47,8 @@ QtTextWidthCache::FontWidths& QtTextWidthCache::widthsFor(const QtFontState& fon
     }
     if (fonts_.size() >= kMaxFonts)
         clear();
-    fonts_.push_back({font.family(), font.size(), font.bold(), font.italic(), font.underline(), font.strikethru(), {}});
+    fonts_.push_back(
+        {font.family(), font.size(), font.bold(), font.italic(), font.underline(), font.strikethru(), {}, {}});
     lastFont_ = fonts_.size() - 1;
     return fonts_.back();
 }
@@ -51,7 +64,7 @@ float QtTextWidthCache::width(const QtFontState& font, const QString& text)
     if (lastMeasuredFont_ == lastFont_ && !lastText_.isNull() && lastText_ == text)
         return lastWidth_;
 
-    const float measured = font.width(text);
+    const float measured = measure(known, font, text);
     lastText_ = compact(text);
     lastMeasuredFont_ = lastFont_;
     lastWidth_ = measured;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QString>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Pavo::Internal {
@@ -26,6 +28,11 @@ class QtFontState;
 // later text may take a slot; a mistaken second sighting only keeps a true
 // width. The last text measured is kept as well, because an aligned item
 // measures its text and then prints it.
+//
+// Each font keeps its own QFontMetricsF, made once from the same font on the
+// same device as the font state's: a font state makes its metrics anew after
+// every change of the font, and a report that switches between a few fonts
+// would otherwise pay for finding the font engine again at each switch.
 //
 // The cache holds at most kMaxEntries widths over all fonts and only texts
 // of at most kMaxTextLength UTF-16 units (longer ones are measured every
@@ -56,8 +63,12 @@ private:
         bool underline = false;
         bool strikethru = false;
         QHash<QString, float> widths;
+        // Made at the first measurement in the font.
+        std::optional<QFontMetricsF> metrics;
     };
     static bool isFont(const FontWidths& known, const QtFontState& font);
+    // What QtFontState::width gives for the text, measured with the font's own metrics.
+    static float measure(FontWidths& known, const QtFontState& font, const QString& text);
     // The widths of the font, and its place among the fonts.
     FontWidths& widthsFor(const QtFontState& font);
 

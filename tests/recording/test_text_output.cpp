@@ -129,6 +129,30 @@ TEST_F(TextOutput, RecordsCaptureTheCanvasFontButNotStoredOnlyProperties)
     EXPECT_EQ(container->timesChanged(QStringLiteral("FontStrikethru")), 1);
 }
 
+TEST_F(TextOutput, APositionChangeIsToldToTheContainerOnceUntilItSavesOrLoads)
+{
+    PavoPP1LTR& c = started();
+    for (int item = 0; item < 3; ++item) {
+        c.setCurrentX(100.0f * static_cast<float>(item));
+        c.setCurrentY(200.0f * static_cast<float>(item));
+        c.printText(QStringLiteral("x"), Pavo::A1_StayWhereYouAre);
+    }
+    EXPECT_EQ(container->timesChanged(QStringLiteral("CurrentX")), 1);
+    EXPECT_EQ(container->timesChanged(QStringLiteral("CurrentY")), 1);
+    EXPECT_FLOAT_EQ(records().at(2).curX, 200);
+    EXPECT_FLOAT_EQ(records().at(2).curY, 400);
+
+    // A save leaves the window unchanged for the container: the next change is told again.
+    c.writeProperties();
+    c.setCurrentX(5);
+    c.setCurrentX(6);
+    EXPECT_EQ(container->timesChanged(QStringLiteral("CurrentX")), 2);
+    c.readProperties();
+    c.setCurrentY(7);
+    EXPECT_EQ(container->timesChanged(QStringLiteral("CurrentY")), 2);
+    EXPECT_FLOAT_EQ(c.CurrentY(), 7);
+}
+
 TEST_F(TextOutput, IllegalValuesWarnOncePerPropertyAndFallBack)
 {
     PavoPP1LTR& c = started();
