@@ -33,7 +33,14 @@ public:
     // The text cut or filled out with spaces to `width` bytes.
     void putText(const std::string& text, std::size_t width)
     {
-        const std::size_t kept = text.size() < width ? text.size() : width;
+        // A field already of its width (as a record keeps them) is one copy
+        // of a known length.
+        if (text.size() >= width) {
+            std::memcpy(out_ + pos_, text.data(), width);
+            pos_ += width;
+            return;
+        }
+        const std::size_t kept = text.size();
         std::memcpy(out_ + pos_, text.data(), kept);
         std::memset(out_ + pos_ + kept, ' ', width - kept);
         pos_ += width;

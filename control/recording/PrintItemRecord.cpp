@@ -9,7 +9,8 @@ namespace Pavo::Internal {
 
 PrintItemRecord::Bytes PrintItemRecord::encode() const
 {
-    Bytes bytes{};
+    // Every byte is written below, field after field.
+    Bytes bytes;
     LittleEndianWriter out(bytes.data());
     out.put(noCenter);
     out.putText(fontName, kFontNameLength);
