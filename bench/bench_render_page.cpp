@@ -10,7 +10,8 @@
 //
 // Arguments of the timings: zoom in percent, and 1 for transparent texts (0:
 // opaque, as the page canvas records texts now, so that every text cell is
-// first filled with the background; the floor fills none). Ratio to aim
+// first filled with the background; the floor then draws in Qt's opaque
+// background mode, which fills the text's own box). Ratio to aim
 // for: render / floor at most 1.2 at both zooms; BM_RenderAgainstFloor
 // times the two in turn, repetition by repetition, and reports the ratio;
 // BM_RenderAgainstSharedFontFloor does the same against a leaner floor
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,6 +73,9 @@ struct PrintedItem {
     QPointF baseline;
     QFont font;
     QColor colour;
+    // An opaque text fills its cell with the page's background first.
+    bool opaque;
+    QColor background;
 };
 
 class NotingSurface final : public Surface {
@@ -116,9 +121,9 @@ public:
         font.setItalic(s_.fontItalic());
         font.setUnderline(s_.fontUnderline());
         font.setStrikethru(s_.fontStrikethru());
-        const int32_t c = s_.foreColor();
+        const auto colour = [](int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
         items.push_back({text, QPointF(s_.currentX(), s_.currentY() + font.ascent()), font.font(),
-                         QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)});
+                         colour(s_.foreColor()), !s_.fontTransparent(), colour(s_.backColor())});
         s_.print(text);
     }
     void newLine() override { s_.newLine(); }
@@ -193,6 +198,8 @@ public:
         for (const PrintedItem& item : items_) {
             p.setFont(item.font);
             p.setPen(item.colour);
+            p.setBackgroundMode(item.opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+            p.setBackground(item.background);
             p.drawText(item.baseline, item.text);
         }
         p.end();
@@ -205,7 +212,17 @@ public:
         QPainter p(&image_);
         std::size_t font = sharedFonts_.size();
         QColor colour;
+        std::optional<bool> opaque;
+        QColor background;
         for (std::size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i].opaque != opaque) {
+                opaque = items_[i].opaque;
+                p.setBackgroundMode(*opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+            }
+            if (items_[i].background != background) {
+                background = items_[i].background;
+                p.setBackground(background);
+            }
             if (fontOf_[i] != font) {
                 font = fontOf_[i];
                 p.setFont(sharedFonts_[font]);
