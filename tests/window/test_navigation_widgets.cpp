@@ -197,5 +197,58 @@ TEST_F(NavigationWidgets, MoreOptionsCentrePagesAndTfCenterPagesCentresAtTheJobE
     EXPECT_NE(rs.front().centerShiftPreview, 0);
 }
 
+TEST_F(NavigationWidgets, CloseEndsTheJobAndUnloadsTheHostWindowAndANewStartBeginsAfresh)
+{
+    PavoPP1LTR& c = threePages();
+    click("cmd_0");
+    EXPECT_EQ(hostWindow->unloads, 1);
+    EXPECT_TRUE(messages->shown.empty());
+
+    // The next start records a job of its own: two texts, two page numbers.
+    c.StartPavoPrintPreview();
+    c.printText(QStringLiteral("one"), Pavo::A2_JumpToNextLine);
+    c.printPage();
+    c.printText(QStringLiteral("two"), Pavo::A2_JumpToNextLine);
+    c.printLastPage();
+    EXPECT_EQ(child<QComboBox>("cboPage")->count(), 2);
+    click("cmd_4");
+    EXPECT_EQ(pageIndex(), 1);
+    EXPECT_EQ(records().size(), 4u);
+}
+
+TEST_F(NavigationWidgets, CentringNoticeIsTheHostsTextAndNewMarginsCentreAgainWhenAskedFor)
+{
+    PavoPP1LTR& c = threePages();
+    c.fxNameWaitForCenter(QStringLiteral("Centring, one moment"));
+    QString shown;
+    QObject::connect(&window().navigation(), &NavigationController::centeringProgress, child("cmdShowDaf"),
+            [&] { shown = text("cmdShowDaf"); });
+    emit child<QComboBox>("cboMoreOptions")->activated(4);
+    EXPECT_EQ(shown, QStringLiteral("Centring, one moment"));
+
+    // Centred pages asked for: OK of the margins dialog centres every page
+    // again for the new margins and shows the first page.
+    c.tfCenterPages(true);
+    click("cmd_5");
+    ASSERT_EQ(pageIndex(), 2);
+    shown.clear();
+    emit child<QComboBox>("cboMoreOptions")->activated(1);
+    auto* left = child<QComboBox>("cboLeftMargin");
+    left->setCurrentIndex(left->currentIndex() + 100);
+    click("cmdOKMarginsSetup");
+    EXPECT_EQ(shown, QStringLiteral("Centring, one moment"));
+    EXPECT_EQ(pageIndex(), 0);
+    EXPECT_TRUE(messages->shown.empty());
+
+    // Without the request OK draws the page on show and centres nothing.
+    c.tfCenterPages(false);
+    click("cmd_5");
+    shown.clear();
+    emit child<QComboBox>("cboMoreOptions")->activated(1);
+    click("cmdOKMarginsSetup");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(pageIndex(), 2);
+}
+
 } // namespace
 } // namespace Pavo::Internal::test
