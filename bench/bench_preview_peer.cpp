@@ -16,7 +16,7 @@
 // control_ms / peer_ms. The two are timed in turn within every iteration,
 // so that they meet the same load.
 //
-//   bench_preview_peer --benchmark_filter=/32767   the reference job alone
+//   bench_preview_peer --benchmark_filter=32767   the reference job alone
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
