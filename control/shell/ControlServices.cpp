@@ -1,6 +1,7 @@
 #include "ControlServices.h"
 
 #include "../../platform/qt/widgets/QtColourPicker.h"
+#include "../../platform/qt/widgets/QtHostWindow.h"
 #include "../../platform/qt/widgets/QtMessageService.h"
 #include "../../platform/qt/QtPageCanvas.h"
 #include "../../platform/qt/QtPictureLoader.h"
@@ -25,6 +26,8 @@ void ControlServices::completeWithQt()
         printerSetup = std::make_unique<QtPrinterSetupDialog>();
     if (!container)
         container = std::make_unique<InMemoryPropertyBag>();
+    if (!hostWindow)
+        hostWindow = std::make_unique<QtHostWindow>();
     if (!pictures)
         pictures = std::make_unique<QtPictureLoader>();
     if (!makePageCanvas)

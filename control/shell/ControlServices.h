@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../platform/ColourPicker.h"
+#include "../../platform/HostWindow.h"
 #include "../../platform/MessageService.h"
 #include "../../platform/PictureLoader.h"
 #include "../../platform/PrintTarget.h"
@@ -29,6 +30,8 @@ struct ControlServices {
     // The system's printer-setup dialog ("Printer Properties").
     std::unique_ptr<PrinterSetupDialog> printerSetup;
     std::unique_ptr<PropertyBag> container;
+    // The host's window that holds the control; the Close button unloads it.
+    std::unique_ptr<HostWindow> hostWindow;
     // The picture holder that printPicture loads files with.
     std::unique_ptr<PictureLoader> pictures;
     // Makes the hidden page canvas a job is recorded on.

@@ -214,8 +214,7 @@ void PavoPP1LTR::SavePrint(const QString& FileName, bool& Cancel)
     c.job.recordCount = 0;
     c.job.pagesFinished = 0;
     c.job.firstPageNumber = 0;
-    QWidget* holder = window();
-    QMetaObject::invokeMethod(holder, [holder] { holder->close(); }, Qt::QueuedConnection);
+    c.services->hostWindow->unload(*this);
 }
 
 void PavoPP1LTR::SavePrint(const QString& FileName, bool&& Cancel)

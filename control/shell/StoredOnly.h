@@ -8,9 +8,9 @@
 
 namespace Pavo::Internal {
 
-// Design-time properties the control only keeps and stores with its host's
-// form: nothing else reads them (Zoom and DontConsiderForCenter until the
-// navigation and the page centering take them up).
+// Design-time properties the control keeps and stores with its host's form.
+// Zoom is the one value of the property: the navigation keeps only the zoom
+// list's selection, which the user may change without changing the property.
 struct StoredOnly {
     static constexpr int16_t kDefaultZoom = 8;     // "100%"
     static constexpr int16_t kLastZoom = 18;       // "200%"

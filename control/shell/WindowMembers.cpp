@@ -6,6 +6,7 @@
 #include "../window/PreviewWindow.h"
 #include "../window/PreviewPageSource.h"
 #include "../window/PrinterFrame.h"
+#include "../viewer/NavigationController.h"
 
 #include "../../platform/Colour.h"
 #include "../../platform/PrinterService.h"
@@ -18,8 +19,17 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
     const Pavo::Internal::window::WindowContext context{*services->screen, *services->messages, *services->colours,
                                                          files,           job,
                                                          geometry,        view,
-                                                         *source};
+                                                         *source,         messageTable.centringNotice};
     window = new Pavo::Internal::window::PreviewWindow(context, std::move(source), &control);
+
+    // Close: the job's counts went to 0 in the controller; the output
+    // surface lets go of what it measured and the host's window is unloaded.
+    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window,
+                     [this, &control] {
+                         pageCanvas->clear();
+                         pageCanvas->forgetMeasuredTexts();
+                         services->hostWindow->unload(control);
+                     });
 
     messageRoutine = std::make_unique<Pavo::Internal::MessageRoutine>(*services->messages, messageTable);
     window->printerFrame().setLinks(Pavo::Internal::window::PrinterFrameLinks{

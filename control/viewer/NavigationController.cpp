@@ -155,15 +155,6 @@ void NavigationController::zoomOut()
         selectZoom(zoomStep_ - 1);
 }
 
-bool NavigationController::setZoomProperty(int step)
-{
-    if (!isZoomStep(step))
-        return false;
-    storedZoomStep_ = step;
-    selectZoom(step);
-    return true;
-}
-
 void NavigationController::setHorizontalScroll(int value)
 {
     view_.scroll.horizontalValue = value;

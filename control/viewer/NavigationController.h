@@ -64,17 +64,14 @@ public:
     // The page list: the entry `index` (0 for the first page) was chosen.
     void selectPage(int index);
 
-    // The zoom list: entry `step` was chosen. The first choice in the life
-    // of the control (the one the preview start makes) only arms the list.
+    // The zoom list: entry `step` was chosen (also by the Zoom property,
+    // which the control keeps); a step outside 0 to 18 is ignored. The first
+    // choice in the life of the control (the one the preview start makes)
+    // only arms the list.
     void selectZoom(int step);
     void zoomIn();
     void zoomOut();
     int zoomStep() const { return zoomStep_; }
-
-    // The Zoom property: a step 0 to 18 is stored and chosen in the zoom
-    // list; any other value is ignored. Returns whether it was stored.
-    bool setZoomProperty(int step);
-    int zoomProperty() const { return storedZoomStep_; }
 
     // The scroll bars were moved.
     void setHorizontalScroll(int value);
@@ -144,7 +141,6 @@ private:
     PageCentering centering_;
 
     int zoomStep_ = kZoom100Step;
-    int storedZoomStep_ = kZoom100Step;
     bool zoomArmed_ = false;
     bool centeringInProgress_ = false;
     bool coloursChanged_ = false;

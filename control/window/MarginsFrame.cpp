@@ -25,8 +25,8 @@ constexpr int32_t kCancelRed = 0x8080FF;
 
 } // namespace
 
-MarginsFrame::MarginsFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent)
-    : QGroupBox(parent), context_(context), redrawPage_(std::move(redrawPage))
+MarginsFrame::MarginsFrame(const WindowContext& context, std::function<void()> afterNewMargins, QWidget* parent)
+    : QGroupBox(parent), context_(context), afterNewMargins_(std::move(afterNewMargins))
 {
     const ScreenService& screen = context.screen;
     const auto& p = kMarginsPlaces;
@@ -111,7 +111,7 @@ void MarginsFrame::confirm()
         context_.view.pageAt100.numberLineY = g.pageNumberLineY;
         context_.view.pageAt100.breakY = g.pageBreakY;
     }
-    redrawPage_();
+    afterNewMargins_();
 }
 
 void MarginsFrame::abandon()

@@ -15,12 +15,13 @@ namespace Pavo::Internal::window {
 // The margins dialog, fraMarginsSetup: a list of the 401 values 0.00 to
 // 4.00 cm per margin, "Set the defaults", OK and Cancel. OK writes the
 // margins to "pavo.dfn", moves the page-number line when the bottom margin
-// changed and has the page drawn again; Cancel goes back to the margins as
+// changed and runs afterNewMargins (the page drawn again, or every page
+// centred again); Cancel goes back to the margins as
 // last confirmed.
 class MarginsFrame final : public QGroupBox {
     Q_OBJECT
 public:
-    MarginsFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent);
+    MarginsFrame(const WindowContext& context, std::function<void()> afterNewMargins, QWidget* parent);
 
     // At every job start: the lists filled afresh and set to the margins
     // the geometry holds.
@@ -34,7 +35,7 @@ private:
     void selectPositions(const std::array<int, 4>& positions);
 
     WindowContext context_;
-    std::function<void()> redrawPage_;
+    std::function<void()> afterNewMargins_;
     std::array<QComboBox*, 4> lists_{};
     QCheckBox* defaults_ = nullptr;
 };

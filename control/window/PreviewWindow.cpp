@@ -222,7 +222,14 @@ void PreviewWindow::buildFrames()
     const ScreenService& screen = context_.screen;
     const auto redraw = [this] { redrawPage(); };
     zoomOptionsFrame_ = placed(new ZoomOptionsFrame(context_, redraw, this), kFramePlaces[0], screen);
-    marginsFrame_ = placed(new MarginsFrame(context_, redraw, this), kFramePlaces[1], screen);
+    // New margins centre every page again when centred pages were asked for.
+    const auto afterNewMargins = [this] {
+        if (context_.view.centrePagesRequested)
+            navigation_->controller().centreAllPagesIfAsked();
+        else
+            redrawPage();
+    };
+    marginsFrame_ = placed(new MarginsFrame(context_, afterNewMargins, this), kFramePlaces[1], screen);
 
     auto* search = placed(new QGroupBox(this), kFramePlaces[2], screen);
     paintBackground(*search, kSearchFrameBackground);

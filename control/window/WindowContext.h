@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace Pavo::Internal {
 
 class ColourPicker;
@@ -25,6 +27,9 @@ struct WindowContext {
     PageGeometry& geometry;
     ViewState& view;
     PageSource& page;
+    // The notice above the progress bar while every page is centred, as
+    // fxNameWaitForCenter last set it.
+    const QString& centringNotice;
 };
 
 } // namespace window

@@ -27,9 +27,6 @@ namespace Pavo::Internal::window {
 
 namespace {
 
-// The notice above the progress bar while every page is centred.
-const char* const kCentringNotice = "Please wait for centering all pages";
-
 std::optional<ViewerKey> viewerKeyOf(int key)
 {
     switch (key) {
@@ -108,6 +105,7 @@ void WindowNavigation::connectWidgets()
     connect(&window_, &PreviewWindow::buttonClicked, this, [this, &messages](int index) {
         guarded(messages, [&] {
             switch (index) {
+            case 0: controller_.close(); break;
             case 2: controller_.pressPageButton(Button::First); break;
             case 3: controller_.pressPageButton(Button::Previous); break;
             case 4: controller_.pressPageButton(Button::Next); break;
@@ -164,7 +162,7 @@ void WindowNavigation::followController()
         progress_->setValue(0);
         progress_->show();
         progress_->raise();
-        indicator_->setText(QString::fromLatin1(kCentringNotice));
+        indicator_->setText(context_.centringNotice);
         indicator_->show();
         indicator_->raise();
     });

@@ -85,6 +85,17 @@ QPainter& QtImageSurface::painter()
     return *painter_;
 }
 
+bool QtImageSurface::outsideDrawnArea(const QRectF& twips) const
+{
+    if (visibleArea_.isNull())
+        return false;
+    // A cell height of room on every side: italic overhangs and the taller
+    // lines of fallback fonts stay drawn.
+    const qreal room = twips.height();
+    const QRectF drawn(QPointF(visibleArea_.topLeft()) * twipsPerPixel_, QSizeF(visibleArea_.size()) * twipsPerPixel_);
+    return !twips.adjusted(-room, -room, room, room).intersects(drawn);
+}
+
 void QtImageSurface::setVisibleArea(const QRect& area)
 {
     if (area == visibleArea_)

@@ -71,6 +71,7 @@ private:
     QPainter& painter();
     void endPainting();
     QPainter& drawingPainter() override;
+    bool outsideDrawnArea(const QRectF& twips) const override;
     float penWidthTwips() const override;
     // Every draw mode through its raster operation.
     QPainter::CompositionMode drawModeComposition() const override;

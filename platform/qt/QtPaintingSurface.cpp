@@ -134,6 +134,10 @@ void QtPaintingSurface::print(const QString& text)
     const bool oneLine = !text.contains(QLatin1Char('\n'));
     const ShapedText* one = oneLine ? &shaped(text) : nullptr;
     const float width = one ? one->width : font_.width(text);
+    if (outsideDrawnArea(QRectF(x_, y_, width, font_.height(text)))) {
+        x_ += width;
+        return;
+    }
 
     QPainter& p = drawingPainter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

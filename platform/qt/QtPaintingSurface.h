@@ -56,6 +56,9 @@ protected:
     virtual float penWidthTwips() const = 0;
     // How the draw mode is drawn: the painter's composition mode, and the
     // colour an outline or fill of `colour` is drawn in.
+    // Whether nothing of a text cell (twips) can reach the pixels drawn: a
+    // text there is measured and passed over, not drawn.
+    virtual bool outsideDrawnArea(const QRectF&) const { return false; }
     virtual QPainter::CompositionMode drawModeComposition() const = 0;
     virtual QColor drawModeColour(const QColor& colour) const = 0;
 

@@ -161,6 +161,32 @@ TEST(QtImageSurface, OpaqueTextFillsItsCellTransparentTextDoesNot)
     EXPECT_EQ(page.at(11, 50), QColor(Qt::white));
 }
 
+TEST(QtImageSurface, AVisibleAreaDrawsTheTextsThatReachItAndPassesTheOthersByTheirWidth)
+{
+    // Pixels 0..99 across, 40..59 down of the page: twips 400 to 600 down.
+    Page page;
+    page.surface.setVisibleArea(QRect(0, 40, 100, 20));
+    page.surface.setFontSize(10);
+    const QString text = QStringLiteral("Wide text");
+    const float width = page.surface.textWidth(text);
+    const auto inkInArea = [&] { return rightmostInk(page.surface.image(), 0, 20); };
+
+    // Far above the area: nothing drawn, the position still moves on.
+    page.surface.setCurrentX(100);
+    page.surface.setCurrentY(0);
+    page.surface.print(text);
+    EXPECT_FLOAT_EQ(page.surface.currentX(), 100 + width);
+    EXPECT_EQ(inkInArea(), -1);
+
+    // A cell whose top is above the area and whose glyphs reach into it.
+    const float height = page.surface.textHeight(text);
+    page.surface.setCurrentX(100);
+    page.surface.setCurrentY(400 - height / 2);
+    page.surface.print(text);
+    EXPECT_GT(inkInArea(), 10);
+    EXPECT_FLOAT_EQ(page.surface.currentX(), 100 + width);
+}
+
 TEST(QtImageSurface, DrawingPersistsWhenThePageGrowsAndClearPaintsTheBackground)
 {
     Page page;

@@ -184,18 +184,15 @@ TEST_F(Navigation, ZoomImagesAndTheZoomProperty)
 
     // Out of range: nothing changes, nothing is raised.
     page.calls.clear();
-    EXPECT_FALSE(nav.setZoomProperty(19));
-    EXPECT_FALSE(nav.setZoomProperty(-1));
-    EXPECT_EQ(nav.zoomProperty(), kZoom100Step);
+    nav.selectZoom(19);
+    nav.selectZoom(-1);
+    EXPECT_EQ(nav.zoomStep(), 0);
     EXPECT_EQ(renders(), 0u);
 
-    EXPECT_TRUE(nav.setZoomProperty(8));
+    nav.selectZoom(8);
     EXPECT_EQ(nav.zoomStep(), 8);
     EXPECT_EQ(view.zoom, 1.0);
     EXPECT_EQ(renders(), 1u);
-    // The property is not what the user picks in the list.
-    nav.selectZoom(13);
-    EXPECT_EQ(nav.zoomProperty(), 8);
 }
 
 TEST_F(Navigation, PageListShowsTheChosenPageAndScrollBarsStayInRange)

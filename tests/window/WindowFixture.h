@@ -2,6 +2,7 @@
 
 #include "../support/FixedPrinters.h"
 #include "../support/ScriptedColourPicker.h"
+#include "../support/ScriptedHostWindow.h"
 #include "../support/ScriptedMessages.h"
 #include "../support/ScriptedPrinterSetup.h"
 
@@ -26,7 +27,8 @@ namespace Pavo::Internal::test {
 // A control with its preview window on the real Qt canvas in a fresh current
 // directory: a screen of the given width at 96 DPI (640 x 480 pixels unless
 // the test says otherwise), no printer, scripted message boxes and colour
-// picker, and a container the test can put in design mode.
+// picker, a host window that only counts its unloads, and a container the
+// test can put in design mode.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -59,6 +61,9 @@ protected:
         auto setup = std::make_unique<ScriptedPrinterSetup>();
         printerSetup = setup.get();
         services->printerSetup = std::move(setup);
+        auto host = std::make_unique<ScriptedHostWindow>();
+        hostWindow = host.get();
+        services->hostWindow = std::move(host);
         adjustServices(*services);
         control = makeControl(std::move(services));
         return *control;
@@ -113,6 +118,7 @@ protected:
     ScriptedMessages* messages = nullptr;
     ScriptedColourPicker* colours = nullptr;
     ScriptedPrinterSetup* printerSetup = nullptr;
+    ScriptedHostWindow* hostWindow = nullptr;
     InMemoryPropertyBag* container = nullptr;
 };
 

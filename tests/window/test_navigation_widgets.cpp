@@ -197,5 +197,103 @@ TEST_F(NavigationWidgets, MoreOptionsCentrePagesAndTfCenterPagesCentresAtTheJobE
     EXPECT_NE(rs.front().centerShiftPreview, 0);
 }
 
+TEST_F(NavigationWidgets, BadInputsGetTheirAnswerAndNothingEscapesTheWindow)
+{
+    PavoPP1LTR& c = threePages();
+
+    // Zoom 19 and -1 by name: ignored, no error.
+    c.setZoom(13);
+    for (int bad : {19, -1}) {
+        EXPECT_TRUE(c.setProperty("Zoom", QVariant::fromValue(static_cast<int16_t>(bad))));
+        EXPECT_EQ(c.lastErrorNumber(), 0) << bad;
+        EXPECT_EQ(c.Zoom(), 13) << bad;
+        EXPECT_EQ(child<QComboBox>("cboZoom")->currentIndex(), 13) << bad;
+    }
+
+    // The search box holds 100 characters; a text that long is searched for.
+    click("cmd_6");
+    auto* text = child<QLineEdit>("txtSearch");
+    QTest::keyClicks(text, QString(120, QLatin1Char('q')));
+    EXPECT_EQ(text->text().size(), 100);
+    QTest::keyClick(text, Qt::Key_Return);
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->shown[0].text,
+              QStringLiteral("\"%1\"\r\nNot found any more").arg(QString(100, QLatin1Char('q'))));
+
+    // Another process writes over the job file and then cuts it short while
+    // it is shown: the pages draw what the file holds (a record past its end
+    // reads as zeros, as from any random-access file); nothing is thrown out
+    // of a click or a paint and no box appears.
+    const QString items = dir.filePath(QStringLiteral("pavo.rpt"));
+    {
+        QFile f(items);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(263 + 20);
+        f.write(QByteArray(200, '\xff'));
+    }
+    click("cmd_5");
+    EXPECT_EQ(pageIndex(), 2);
+    ASSERT_TRUE(QFile::resize(items, 263 + 100));
+    click("cmd_2");
+    click("cmd_4");
+    window().pageView().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pageIndex(), 1);
+    EXPECT_EQ(messages->shown.size(), 1u);
+}
+
+TEST_F(NavigationWidgets, CloseEndsTheJobAndUnloadsTheHostWindowAndANewStartBeginsAfresh)
+{
+    PavoPP1LTR& c = threePages();
+    click("cmd_0");
+    EXPECT_EQ(hostWindow->unloads, 1);
+    EXPECT_TRUE(messages->shown.empty());
+
+    // The next start records a job of its own: two texts, two page numbers.
+    c.StartPavoPrintPreview();
+    c.printText(QStringLiteral("one"), Pavo::A2_JumpToNextLine);
+    c.printPage();
+    c.printText(QStringLiteral("two"), Pavo::A2_JumpToNextLine);
+    c.printLastPage();
+    EXPECT_EQ(child<QComboBox>("cboPage")->count(), 2);
+    click("cmd_4");
+    EXPECT_EQ(pageIndex(), 1);
+    EXPECT_EQ(records().size(), 4u);
+}
+
+TEST_F(NavigationWidgets, CentringNoticeIsTheHostsTextAndNewMarginsCentreAgainWhenAskedFor)
+{
+    PavoPP1LTR& c = threePages();
+    c.fxNameWaitForCenter(QStringLiteral("Centring, one moment"));
+    QString shown;
+    QObject::connect(&window().navigation(), &NavigationController::centeringProgress, child("cmdShowDaf"),
+            [&] { shown = text("cmdShowDaf"); });
+    emit child<QComboBox>("cboMoreOptions")->activated(4);
+    EXPECT_EQ(shown, QStringLiteral("Centring, one moment"));
+
+    // Centred pages asked for: OK of the margins dialog centres every page
+    // again for the new margins and shows the first page.
+    c.tfCenterPages(true);
+    click("cmd_5");
+    ASSERT_EQ(pageIndex(), 2);
+    shown.clear();
+    emit child<QComboBox>("cboMoreOptions")->activated(1);
+    auto* left = child<QComboBox>("cboLeftMargin");
+    left->setCurrentIndex(left->currentIndex() + 100);
+    click("cmdOKMarginsSetup");
+    EXPECT_EQ(shown, QStringLiteral("Centring, one moment"));
+    EXPECT_EQ(pageIndex(), 0);
+    EXPECT_TRUE(messages->shown.empty());
+
+    // Without the request OK draws the page on show and centres nothing.
+    c.tfCenterPages(false);
+    click("cmd_5");
+    shown.clear();
+    emit child<QComboBox>("cboMoreOptions")->activated(1);
+    click("cmdOKMarginsSetup");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(pageIndex(), 2);
+}
+
 } // namespace
 } // namespace Pavo::Internal::test

@@ -374,6 +374,7 @@ TEST_F(PrintDialog, PrintingWithoutPreviewClosesThePreviewAfterTheRun)
     EXPECT_TRUE(QFileInfo::exists(pdf()));
     ASSERT_EQ(buttons.count(), 1);
     EXPECT_EQ(buttons.at(0).at(0).toInt(), 0) << "the Close button's action";
+    EXPECT_EQ(hostWindow->unloads, 1) << "the form holding the control is closed";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
