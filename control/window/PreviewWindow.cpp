@@ -171,7 +171,11 @@ void PreviewWindow::buildPreviewArea()
 {
     const ScreenService& screen = context_.screen;
     previewArea_ = namedChild<QWidget>(this, "Mainpicture");
-    pageView_ = new PageView(context_.page, screen, context_.messages, previewArea_);
+    // The page is seen through the part of the preview area above the
+    // horizontal scroll bar, so that a page moved up never shows below or
+    // over the bar.
+    pageViewport_ = namedChild<QWidget>(previewArea_, "pageViewport");
+    pageView_ = new PageView(context_.page, screen, context_.messages, pageViewport_);
     pageView_->move(toPixelsX(kPageCanvasLeft, screen), 0);
     verticalScroll_ = namedChild<QScrollBar>(previewArea_, "VScroll");
     verticalScroll_->setOrientation(Qt::Vertical);
@@ -369,6 +373,7 @@ void PreviewWindow::placeScrollBars()
     const double horizontalTop = area.height - kScrollBarThickness - kScrollBarInset;
     horizontalScroll_->setGeometry(
         toPixels(TwipRect{0, horizontalTop, area.width - kScrollBarInset, kScrollBarThickness}, screen));
+    pageViewport_->setGeometry(toPixels(TwipRect{0, 0, area.width, horizontalTop}, screen));
     verticalScroll_->setGeometry(toPixels(TwipRect{0, 0, kScrollBarThickness, horizontalTop}, screen));
 }
 

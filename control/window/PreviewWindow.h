@@ -123,6 +123,7 @@ private:
     std::array<TwipRect, 13> toolbarPlaces_{};
 
     QWidget* previewArea_ = nullptr;
+    QWidget* pageViewport_ = nullptr;   // clips the page to the area above the horizontal bar
     PageView* pageView_ = nullptr;
     QScrollBar* verticalScroll_ = nullptr;
     QScrollBar* horizontalScroll_ = nullptr;

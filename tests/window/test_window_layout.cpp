@@ -86,7 +86,9 @@ TEST_F(WindowLayout, TheStartLaysOutTheScreenSizedWindow)
     }
     // The page canvas at the top of the preview area, as large as the fallback page.
     QWidget* page = child("p1_0");
-    EXPECT_EQ(page->parentWidget(), child("Mainpicture"));
+    EXPECT_EQ(page->parentWidget()->parentWidget(), child("Mainpicture"));
+    // A page scrolled up is seen only above the horizontal bar, never over or below it.
+    EXPECT_EQ(page->parentWidget()->geometry().bottom() + 1, child("HScroll")->geometry().top());
     EXPECT_EQ(page->geometry(), QRect(px(120), 0, px(11909), px(17259)));
     EXPECT_TRUE(child("cmdShowDaf")->isVisibleTo(control.get()));
     for (const char* hidden : {"VScroll", "HScroll", "fraPrinter", "fraZoomOptions", "fraMarginsSetup", "fraSearch",
