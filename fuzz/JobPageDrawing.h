@@ -72,12 +72,7 @@ inline void drawJobPages(const QByteArray& items, const QString& scratch, int zo
     PageGeometry geometry;
     geometry.selectMargins(files.definitions());
     geometry.applyMarginLists();
-    JobPageSetup setup;
-    setup.canvasWidth = kFallbackCanvasWidth;
-    setup.canvasHeight = kFallbackCanvasHeight;
-    setup.logicalWidth = kFallbackLogicalWidth;
-    setup.logicalHeight = kFallbackLogicalHeight;
-    setup.pageHeight = kFallbackPageHeight;
+    const JobPageSetup setup = fallbackJobPageSetup();
     geometry.pageHeight = setup.pageHeight;
     geometry.placeNumberLine();
     geometry.pageScaleWidth = setup.logicalWidth;

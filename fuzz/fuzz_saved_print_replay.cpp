@@ -10,21 +10,19 @@
 // named by a fuzzed line loads only from inside that directory: any other
 // path fails as a missing file.
 
+#include "FuzzerWorkDir.h"
 #include "JobPageDrawing.h"
 
 #include "../tests/support/FixedPrinters.h"
 #include "../tests/support/ScriptedMessages.h"
 
 #include "../control/shell/ControlServices.h"
-#include "../platform/qt/QtPictureLoader.h"
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -32,22 +30,6 @@
 #include <memory>
 
 namespace {
-
-QTemporaryDir* workDir = nullptr;
-
-class PicturesInWorkDir final : public Pavo::Internal::PictureLoader {
-public:
-    std::unique_ptr<Pavo::Internal::Picture> load(const QString& path) const override
-    {
-        const QString real = QFileInfo(path).canonicalFilePath();
-        if (real.isEmpty() || !real.startsWith(QDir(workDir->path()).canonicalPath() + QLatin1Char('/')))
-            throw Pavo::Internal::PictureError(Pavo::Internal::PictureError::Reason::Missing, "outside the fuzzer's directory");
-        return loader_.load(path);
-    }
-
-private:
-    Pavo::Internal::QtPictureLoader loader_;
-};
 
 struct Control {
     std::unique_ptr<PavoPP1LTR> control;
@@ -63,7 +45,7 @@ Control startedControl()
     services->messages = std::move(messages);
     services->printers = std::make_unique<Pavo::Internal::test::FixedPrinters>();
     services->screen = std::make_unique<Pavo::Internal::FixedScreen>(640, 480);
-    services->pictures = std::make_unique<PicturesInWorkDir>();
+    services->pictures = std::make_unique<Pavo::Internal::fuzz::PicturesInWorkDir>();
     made.control = Pavo::Internal::makeControl(std::move(services));
     made.control->StartPavoPrintPreview();
     return made;
@@ -85,35 +67,11 @@ void replayAndSave(const QString& input, const QString& output, int& beeps, std:
     c.control.reset();
 }
 
-// Qt's warnings about the fuzzed input ("Broken filename passed to
-// function" for a path with a NUL in it) would fill the fuzzer's log.
-void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        std::abort();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropQtMessages);
-    static int argc = 1;
-    static char name[] = "fuzz_saved_print_replay";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's exit routines run after the statics the
-    // fuzzer's own exit has already torn down.
-    static auto* app = new QApplication(argc, argv);
-    (void)app;
-    // Removed when the fuzzer exits.
-    static QTemporaryDir dir;
-    workDir = &dir;
-    if (!workDir->isValid() || !QDir::setCurrent(workDir->path()))
-        std::abort();
-    QFile::copy(QStringLiteral(PAVO_FIXTURES_DIR "/savedprint/pavo-seed.png"), QStringLiteral("pavo-seed.png"));
+    Pavo::Internal::fuzz::startInWorkDir<QApplication>("fuzz_saved_print_replay");
     if (!QDir().mkdir(QStringLiteral("render")))
         std::abort();
     return 0;
@@ -134,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QFile items(QStringLiteral("pavo.rpt"));
         if (!items.open(QIODevice::ReadOnly))
             std::abort();
-        const PicturesInWorkDir pictures;
+        const Pavo::Internal::fuzz::PicturesInWorkDir pictures;
         Pavo::Internal::fuzz::drawJobPages(items.readAll(), QStringLiteral("render"), static_cast<int>(size % 19),
                                            Pavo::Internal::ZoomOptions{size % 2 == 0, size % 3 == 0, size % 5 == 0},
                                            pictures);

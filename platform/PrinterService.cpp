@@ -2,7 +2,7 @@
 
 namespace Pavo::Internal {
 
-JobPageSetup jobPageSetup(const PrinterService& printers)
+JobPageSetup fallbackJobPageSetup()
 {
     JobPageSetup fallback;
     fallback.canvasWidth = kFallbackCanvasWidth;
@@ -10,7 +10,12 @@ JobPageSetup jobPageSetup(const PrinterService& printers)
     fallback.logicalWidth = kFallbackLogicalWidth;
     fallback.logicalHeight = kFallbackLogicalHeight;
     fallback.pageHeight = kFallbackPageHeight;
+    return fallback;
+}
 
+JobPageSetup jobPageSetup(const PrinterService& printers)
+{
+    const JobPageSetup fallback = fallbackJobPageSetup();
     if (printers.currentPrinter() == QLatin1String("Fax"))
         return fallback;
     const auto metrics = printers.currentPageMetrics();

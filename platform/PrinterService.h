@@ -57,6 +57,8 @@ inline constexpr float kFallbackLogicalHeight = 16171;
 // page-number block below the printable area still fits on it.
 inline constexpr float kCanvasExtraHeight = 425;
 
+// The fixed page used when there is no printer to ask.
+JobPageSetup fallbackJobPageSetup();
 JobPageSetup jobPageSetup(const PrinterService& printers);
 
 } // namespace Pavo::Internal

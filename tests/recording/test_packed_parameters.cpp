@@ -2,6 +2,8 @@
 // into a record's 180-character text: writing, and reading back with the
 // zoom.
 
+#include "../support/StyledBox.h"
+
 #include "../../control/recording/PackedParameters.h"
 #include "../../control/recording/PrintItemRecord.h"
 #include "../../control/recording/ShapeZoom.h"
@@ -16,19 +18,11 @@ namespace {
 
 using namespace packed;
 
+// The styled box with a circle's members, an alignment and an inner text
+// set too.
 ShapeParameters box(float x1, float x2)
 {
-    ShapeParameters s;
-    s.x1 = x1;
-    s.y1 = 400;
-    s.x2 = x2;
-    s.y2 = 800;
-    s.drawWidth = 2;
-    s.fillColour = 255;
-    s.drawStyle = 1;
-    s.drawMode = 13;
-    s.fillStyle = 5;
-    s.radius = 250;
+    ShapeParameters s = styledBox(x1, x2);
     s.startAngle = 0.5f;
     s.endAngle = 1.5f;
     s.aspect = 0.5f;

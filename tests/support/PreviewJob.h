@@ -45,12 +45,7 @@ public:
         geometry.pageHeight = kFallbackPageHeight;
         geometry.placeNumberLine();
 
-        JobPageSetup setup;
-        setup.canvasWidth = kFallbackCanvasWidth;
-        setup.canvasHeight = kFallbackCanvasHeight;
-        setup.logicalWidth = kFallbackLogicalWidth;
-        setup.logicalHeight = kFallbackLogicalHeight;
-        setup.pageHeight = kFallbackPageHeight;
+        JobPageSetup setup = fallbackJobPageSetup();
         setup.printerLogicalWidth = printerLogicalWidth;
         view.viewport = Viewport{9600, 5760};
         view.pageAt100 = pageAt100(setup, geometry, view.viewport);

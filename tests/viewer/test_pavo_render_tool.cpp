@@ -4,6 +4,8 @@
 
 #include "RendererFixture.h"
 
+#include "../support/ToolRun.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -12,32 +14,11 @@
 namespace Pavo::Internal::test {
 namespace {
 
-const QString kTool = QStringLiteral(PAVO_BINARY_DIR "/tools/pavo-render/pavo-render");
-const QString kHost = QStringLiteral(PAVO_BINARY_DIR "/examples/example-host");
-
-struct ToolRun {
-    int status = -1;
-    QString output;
-    QString errors;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
 class PavoRenderTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo(kTool).isExecutable())
+        if (!QFileInfo(kPavoRender).isExecutable())
             GTEST_SKIP() << "pavo-render is not built";
         ASSERT_TRUE(jobDir.isValid());
         ASSERT_TRUE(outDir.isValid());
@@ -48,15 +29,15 @@ protected:
 
 TEST_F(PavoRenderTool, AJobOfTheExampleHostBecomesPngPagesAndTheJobIsOnlyRead)
 {
-    if (!QFileInfo(kHost).isExecutable())
+    if (!QFileInfo(kExampleHost).isExecutable())
         GTEST_SKIP() << "the example host is not built";
-    ASSERT_EQ(run(kHost, {jobDir.path()}).status, 0);
+    ASSERT_EQ(runProgram(kExampleHost, {jobDir.path()}).status, 0);
     QFile items(jobDir.filePath(QStringLiteral("pavo.rpt")));
     ASSERT_TRUE(items.open(QIODevice::ReadOnly));
     const QByteArray before = items.readAll();
     items.close();
 
-    const ToolRun rendered = run(kTool, {jobDir.path(), QStringLiteral("--output"), outDir.path()});
+    const ToolRun rendered = runProgram(kPavoRender, {jobDir.path(), QStringLiteral("--output"), outDir.path()});
     ASSERT_EQ(rendered.status, 0) << rendered.errors.toStdString();
     EXPECT_TRUE(rendered.output.startsWith(QStringLiteral("page-1.png 794x1151")))
         << rendered.output.toStdString();
@@ -76,8 +57,9 @@ TEST_F(PavoRenderTool, AJobOfTheExampleHostBecomesPngPagesAndTheJobIsOnlyRead)
     EXPECT_EQ(items.readAll(), before);
 
     // At 200 % with the width and height options the page doubles.
-    const ToolRun zoomed = run(kTool, {jobDir.path(), QStringLiteral("-o"), outDir.path(), QStringLiteral("-z"),
-                                   QStringLiteral("200"), QStringLiteral("--zoom-options"), QStringLiteral("111")});
+    const ToolRun zoomed = runProgram(kPavoRender, {jobDir.path(), QStringLiteral("-o"), outDir.path(),
+                                                    QStringLiteral("-z"), QStringLiteral("200"),
+                                                    QStringLiteral("--zoom-options"), QStringLiteral("111")});
     ASSERT_EQ(zoomed.status, 0) << zoomed.errors.toStdString();
     EXPECT_EQ(QImage(outDir.filePath(QStringLiteral("page-1.png"))).size(), QSize(1588, 2302));
 }
@@ -101,8 +83,9 @@ TEST_F(PavoRenderTool, ChosenPagesAreWrittenWithNumberedNames)
     for (int16_t p = 1; p <= 12; ++p)
         pages.insert(pages.end(), {p, p});
     writeJob(jobDir.path(), pages);
-    const ToolRun rendered = run(kTool, {jobDir.path(), QStringLiteral("-o"), outDir.path(), QStringLiteral("-p"),
-                                     QStringLiteral("2,10-11"), QStringLiteral("-z"), QStringLiteral("50")});
+    const ToolRun rendered = runProgram(kPavoRender, {jobDir.path(), QStringLiteral("-o"), outDir.path(),
+                                                      QStringLiteral("-p"), QStringLiteral("2,10-11"),
+                                                      QStringLiteral("-z"), QStringLiteral("50")});
     ASSERT_EQ(rendered.status, 0) << rendered.errors.toStdString();
     EXPECT_EQ(QDir(outDir.path()).entryList(QDir::Files),
               (QStringList{"page-02.png", "page-10.png", "page-11.png"}));
@@ -128,20 +111,20 @@ TEST_F(PavoRenderTool, WrongArgumentsAndUnusableJobsAreRefused)
         QStringList arguments = c.arguments;
         if (!arguments.contains("-o"))
             arguments << "-o" << outDir.path();
-        EXPECT_EQ(run(kTool, arguments).status, c.status) << arguments.join(' ').toStdString();
+        EXPECT_EQ(runProgram(kPavoRender, arguments).status, c.status) << arguments.join(' ').toStdString();
     }
     EXPECT_TRUE(QDir(outDir.path()).entryList(QDir::Files).isEmpty());
 
     // Records out of page order, and an item file that is not whole records.
     writeJob(jobDir.path(), {1, 2, 1});
-    ToolRun refused = run(kTool, {jobDir.path(), "-o", outDir.path()});
+    ToolRun refused = runProgram(kPavoRender, {jobDir.path(), "-o", outDir.path()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.errors.contains("Record 3 is on page 1")) << refused.errors.toStdString();
     QFile items(jobDir.filePath("pavo.rpt"));
     ASSERT_TRUE(items.open(QIODevice::Append));
     items.write("x");
     items.close();
-    refused = run(kTool, {jobDir.path(), "-o", outDir.path()});
+    refused = runProgram(kPavoRender, {jobDir.path(), "-o", outDir.path()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.errors.contains("not a whole number")) << refused.errors.toStdString();
 }
@@ -157,7 +140,7 @@ TEST_F(PavoRenderTool, APageWithAMissingPictureIsNotWrittenTheOthersAre)
     text.pageNo = 2;
     files.write(2, text);
     files.close();
-    const ToolRun rendered = run(kTool, {jobDir.path(), "-o", outDir.path()});
+    const ToolRun rendered = runProgram(kPavoRender, {jobDir.path(), "-o", outDir.path()});
     EXPECT_EQ(rendered.status, 1);
     EXPECT_TRUE(rendered.errors.contains("page 1 not written")) << rendered.errors.toStdString();
     EXPECT_EQ(QDir(outDir.path()).entryList(QDir::Files), QStringList{"page-2.png"});
@@ -165,11 +148,12 @@ TEST_F(PavoRenderTool, APageWithAMissingPictureIsNotWrittenTheOthersAre)
 
 TEST_F(PavoRenderTool, SearchDrawsTheHitsPageWithTheFoundTextInMagenta)
 {
-    if (!QFileInfo(kHost).isExecutable())
+    if (!QFileInfo(kExampleHost).isExecutable())
         GTEST_SKIP() << "the example host is not built";
-    ASSERT_EQ(run(kHost, {jobDir.path()}).status, 0);
-    const ToolRun found = run(kTool, {jobDir.path(), QStringLiteral("-o"), outDir.path(), QStringLiteral("--search"),
-                                      QStringLiteral("December"), QStringLiteral("-z"), QStringLiteral("150")});
+    ASSERT_EQ(runProgram(kExampleHost, {jobDir.path()}).status, 0);
+    const ToolRun found = runProgram(kPavoRender, {jobDir.path(), QStringLiteral("-o"), outDir.path(),
+                                                   QStringLiteral("--search"), QStringLiteral("December"),
+                                                   QStringLiteral("-z"), QStringLiteral("150")});
     ASSERT_EQ(found.status, 0) << found.errors.toStdString();
     EXPECT_EQ(found.output, QStringLiteral("page-1.png 794x1151\n"));
     const QImage page(outDir.filePath(QStringLiteral("page-1.png")));
@@ -181,8 +165,8 @@ TEST_F(PavoRenderTool, SearchDrawsTheHitsPageWithTheFoundTextInMagenta)
         }
     EXPECT_GT(magenta, 50);
 
-    const ToolRun missing = run(kTool, {jobDir.path(), QStringLiteral("-o"), outDir.path(), QStringLiteral("--search"),
-                                        QStringLiteral("december")});
+    const ToolRun missing = runProgram(kPavoRender, {jobDir.path(), QStringLiteral("-o"), outDir.path(),
+                                                     QStringLiteral("--search"), QStringLiteral("december")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.errors.contains(QStringLiteral("is in no text of the job"))) << missing.errors.toStdString();
 }

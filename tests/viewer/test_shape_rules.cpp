@@ -1,6 +1,7 @@
 // How a replayed shape takes its pen (on the preview page and on paper) and
 // its place by its alignment.
 
+#include "../support/StyledBox.h"
 #include "../support/TestSurface.h"
 
 #include "../../control/viewer/ShapeRules.h"
@@ -10,26 +11,10 @@
 namespace Pavo::Internal::test {
 namespace {
 
-ShapeParameters box(float x1, float x2)
-{
-    ShapeParameters s;
-    s.x1 = x1;
-    s.y1 = 400;
-    s.x2 = x2;
-    s.y2 = 800;
-    s.drawWidth = 2;
-    s.fillColour = 255;
-    s.drawStyle = 1;
-    s.drawMode = 13;
-    s.fillStyle = 5;
-    s.radius = 250;
-    return s;
-}
-
 TEST(ShapePen, WidthBelowOneIsRaisedOnTheSurfaceAndInTheShape)
 {
     TestSurface preview;
-    ShapeParameters s = box(0, 0);
+    ShapeParameters s = styledBox(0, 0);
     s.drawWidth = 0;
     s.drawStyle = 2;
     s.drawMode = 7;
@@ -57,7 +42,7 @@ TEST(ShapePen, PrinterWidthLooksAsThickAsOnTheScreen)
     };
     for (const Case& k : cases) {
         TestSurface printer;
-        ShapeParameters s = box(0, 0);
+        ShapeParameters s = styledBox(0, 0);
         s.drawWidth = k.width;
         applyPrinterPen(s, printer, 15, k.printerTwipsPerPixel);
         EXPECT_EQ(printer.drawWidth(), k.expected) << k.width << " at " << k.printerTwipsPerPixel;
@@ -95,7 +80,7 @@ TEST(ShapePlacement, ShapesMoveHorizontallyByTheirAlignment)
         {"circle left", kCircle, 3, PlacementTarget::OutputSurface, 1100, 500},
     };
     for (const Case& k : cases) {
-        ShapeParameters s = box(1000, 3000);
+        ShapeParameters s = styledBox(1000, 3000);
         placeShape(s, k.kind, static_cast<AlignMode>(k.align), W, L, R, k.target);
         EXPECT_FLOAT_EQ(s.x1, k.x1) << k.what;
         EXPECT_FLOAT_EQ(s.x2, k.x2) << k.what;
