@@ -13,10 +13,7 @@
 #include "FuzzerWorkDir.h"
 #include "JobPageDrawing.h"
 
-#include "../tests/support/FixedPrinters.h"
-#include "../tests/support/ScriptedMessages.h"
-
-#include "../control/shell/ControlServices.h"
+#include "../tests/support/ScriptedServices.h"
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
@@ -38,15 +35,11 @@ struct Control {
 
 Control startedControl()
 {
-    auto services = std::make_unique<Pavo::Internal::ControlServices>();
-    auto messages = std::make_unique<Pavo::Internal::test::ScriptedMessages>();
+    Pavo::Internal::test::ScriptedServices services = Pavo::Internal::test::scriptedServices();
+    services.services->pictures = std::make_unique<Pavo::Internal::fuzz::PicturesInWorkDir>();
     Control made;
-    made.messages = messages.get();
-    services->messages = std::move(messages);
-    services->printers = std::make_unique<Pavo::Internal::test::FixedPrinters>();
-    services->screen = std::make_unique<Pavo::Internal::FixedScreen>(640, 480);
-    services->pictures = std::make_unique<Pavo::Internal::fuzz::PicturesInWorkDir>();
-    made.control = Pavo::Internal::makeControl(std::move(services));
+    made.messages = services.messages;
+    made.control = Pavo::Internal::makeControl(std::move(services.services));
     made.control->StartPavoPrintPreview();
     return made;
 }

@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,8 +33,7 @@ int16_t styleValue(int32_t value, const char* name)
 }
 
 // The style members every shape has, each checked to fit 16 bits in the
-// order given; only then is the draw width raised to 1, so that a refused
-// shape leaves the caller's variable alone. A line takes no fill: 0.
+// order given. A line takes no fill: 0.
 struct ShapeStyle {
     int32_t drawStyle = 0;
     int32_t drawMode = 13;
@@ -41,7 +41,7 @@ struct ShapeStyle {
     bool modeFirst = false;
 };
 
-ShapeParameters styledShape(const ShapeStyle& style, int16_t& drawWidth)
+ShapeParameters styledShape(const ShapeStyle& style, int16_t drawWidth)
 {
     ShapeParameters shape;
     if (style.modeFirst) {
@@ -52,8 +52,6 @@ ShapeParameters styledShape(const ShapeStyle& style, int16_t& drawWidth)
         shape.drawMode = styleValue(style.drawMode, "draw mode");
     }
     shape.fillStyle = styleValue(style.fillStyle, "fill style");
-    if (drawWidth < 1)
-        drawWidth = 1;
     shape.drawWidth = drawWidth;
     return shape;
 }
@@ -93,7 +91,44 @@ AlignMode alignModeOf(int16_t hostAlignment)
     return static_cast<AlignMode>(hostAlignment);
 }
 
+// Called once the shape's styles are accepted: only then does the caller's
+// draw width become what is recorded, so that a refused shape leaves the
+// caller's variable alone.
+void dispatchShape(Dispatcher& dispatcher, Kind kind, const ShapeParameters& given, int16_t& drawWidth,
+                   Pavo::AlignType alignment)
+{
+    ShapeParameters shape = shapeAsItsMethodTakesIt(kind, given);
+    drawWidth = shape.drawWidth;
+    dispatcher.dispatch(PrintItem::shape(kind, std::move(shape), alignModeOf(alignment)));
+}
+
 } // namespace
+
+ShapeParameters shapeAsItsMethodTakesIt(Kind kind, const ShapeParameters& given)
+{
+    ShapeParameters taken;
+    taken.x1 = given.x1;
+    taken.y1 = given.y1;
+    taken.fillColour = given.fillColour;
+    taken.drawStyle = given.drawStyle;
+    taken.drawMode = given.drawMode;
+    taken.drawWidth = std::max<int16_t>(given.drawWidth, 1);
+    if (kind != Kind::Circle) {
+        taken.x2 = given.x2;
+        taken.y2 = given.y2;
+    }
+    taken.fillStyle = kind == Kind::Line ? int16_t{0} : given.fillStyle;
+    if (kind != Kind::Line)
+        taken.innerText = given.innerText;
+    if (kind == Kind::Circle) {
+        taken.radius = given.radius;
+        taken.circleColour = given.circleColour;
+        taken.startAngle = given.startAngle;
+        taken.endAngle = given.endAngle;
+        taken.aspect = given.aspect;
+    }
+    return taken;
+}
 
 Primitives::Primitives(Dispatcher& dispatcher, MessageService& messages, const PictureLoader& pictures)
     : dispatcher_(dispatcher), messages_(messages), pictures_(pictures)
@@ -109,7 +144,7 @@ void Primitives::printLine(float x1, float y1, float x2, float y2, int32_t colou
     shape.x2 = x2;
     shape.y2 = y2;
     shape.fillColour = colour;
-    dispatcher_.dispatch(PrintItem::shape(Kind::Line, std::move(shape), alignModeOf(alignment)));
+    dispatchShape(dispatcher_, Kind::Line, shape, drawWidth, alignment);
 }
 
 void Primitives::printBox(float x1, float y1, float x2, float y2, int32_t fillColour, int32_t drawStyle,
@@ -123,7 +158,7 @@ void Primitives::printBox(float x1, float y1, float x2, float y2, int32_t fillCo
     shape.y2 = y2;
     shape.fillColour = fillColour;
     shape.innerText = innerText;
-    dispatcher_.dispatch(PrintItem::shape(Kind::Box, std::move(shape), alignModeOf(alignment)));
+    dispatchShape(dispatcher_, Kind::Box, shape, drawWidth, alignment);
 }
 
 void Primitives::printCircle(float centreX, float centreY, int32_t fillColour, int32_t drawStyle, int32_t drawMode,
@@ -132,7 +167,6 @@ void Primitives::printCircle(float centreX, float centreY, int32_t fillColour, i
                              float aspect)
 {
     ShapeParameters shape = styledShape({drawStyle, drawMode, fillStyle, false}, drawWidth);
-    // A circle has no end point: x2 and y2 are recorded as 0.
     shape.x1 = centreX;
     shape.y1 = centreY;
     shape.fillColour = fillColour;
@@ -142,7 +176,7 @@ void Primitives::printCircle(float centreX, float centreY, int32_t fillColour, i
     shape.endAngle = endAngle;
     shape.aspect = aspect;
     shape.innerText = innerText;
-    dispatcher_.dispatch(PrintItem::shape(Kind::Circle, std::move(shape), alignModeOf(alignment)));
+    dispatchShape(dispatcher_, Kind::Circle, shape, drawWidth, alignment);
 }
 
 void Primitives::printPicture(const QString& path, Pavo::AlignPicHorizontalType alignH,

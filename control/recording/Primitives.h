@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ItemKinds.h"
+#include "ShapeParameters.h"
+
 #include <PavoPP1LTR/PavoEnums.h>
 
 #include <QString>
@@ -11,6 +14,14 @@ namespace Pavo::Internal {
 class Dispatcher;
 class MessageService;
 class PictureLoader;
+
+// A shape as the print method of its kind (Line, Box or Circle) records it:
+// the members that method has no argument for are left as it leaves them,
+// whatever `given` holds there (a circle has no end point, a line no fill
+// style (0) and no inner text, only a circle a radius, circle colour,
+// angles and aspect); a draw width below 1 becomes 1. The alignment is not
+// kept: it goes with the item.
+ShapeParameters shapeAsItsMethodTakesIt(Kind kind, const ShapeParameters& given);
 
 // The drawing primitives: lines, boxes, circles, pictures and rows of one
 // character. Each checks its arguments, makes its item and dispatches it;

@@ -91,6 +91,9 @@ struct PavoPP1LTR::Impl {
     // The print run that OK of the print settings dialog starts, on the
     // printer named. Printer problems are shown, never thrown.
     Pavo::Internal::PrintOutcome printFromDialog(const QString& printer, const Pavo::Internal::PrintSettings& settings);
+    // The recorded job as both print runs print it: the preview's zoom
+    // options and page-number line, the screen's pixel width.
+    Pavo::Internal::PrintJobSource printJobSource();
     // The message texts of the printing boxes as the host left them.
     Pavo::Internal::PrintMessages printMessages() const;
     // The preview window: a child widget of the control, deleted first at

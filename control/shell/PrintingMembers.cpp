@@ -28,13 +28,7 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
     // Without preview the job is printed from its first page, numbered 1.
     job.firstPageNumber = 1;
     const std::unique_ptr<PrintTarget> target = services->makePrintTarget(printer);
-    const PrintJobSource source{files,
-                                job,
-                                geometry,
-                                *services->pictures,
-                                view.zoomOptions,
-                                geometry.pageNumberLineY,
-                                services->screen->twipsPerPixelX()};
+    const PrintJobSource source = printJobSource();
     PrintRun run(*target, messages, texts);
     const PrintOutcome outcome = [&] {
         const window::BusyPointer busy;
@@ -45,6 +39,17 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
     // After a printer problem it stays, so that the job can still be seen.
     if (outcome.printed && window)
         window->button(0).click();
+}
+
+Pavo::Internal::PrintJobSource PavoPP1LTR::Impl::printJobSource()
+{
+    return {files,
+            job,
+            geometry,
+            *services->pictures,
+            view.zoomOptions,
+            geometry.pageNumberLineY,
+            services->screen->twipsPerPixelX()};
 }
 
 Pavo::Internal::PrintMessages PavoPP1LTR::Impl::printMessages() const
@@ -61,13 +66,7 @@ Pavo::Internal::PrintOutcome PavoPP1LTR::Impl::printFromDialog(const QString& pr
 {
     using namespace Pavo::Internal;
     const std::unique_ptr<PrintTarget> target = services->makePrintTarget(printer);
-    const PrintJobSource source{files,
-                                job,
-                                geometry,
-                                *services->pictures,
-                                view.zoomOptions,
-                                geometry.pageNumberLineY,
-                                services->screen->twipsPerPixelX()};
+    const PrintJobSource source = printJobSource();
     PrintRun run(*target, *messageRoutine, printMessages());
     // The window shows the hourglass around the run (PrinterFrame::confirm).
     return run.run(source, view.lastPageIndex, settings, view.zoom, QStringLiteral("PavoPP1LTR"));

@@ -16,8 +16,6 @@
 #include <QMetaObject>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
 using Pavo::Internal::MessageButtons;
@@ -65,36 +63,6 @@ private:
     Pavo::Internal::MessageService& real_;
     bool shown_ = false;
 };
-
-// A shape as the print method of its kind takes it: the members that method
-// has no argument for are recorded as it records them, whatever the packed
-// text of the file held there; a draw width below 1 becomes 1.
-Pavo::Internal::ShapeParameters asItsMethodTakesIt(Pavo::Internal::Kind kind, const Pavo::Internal::ShapeParameters& s)
-{
-    using Pavo::Internal::Kind;
-    Pavo::Internal::ShapeParameters taken;
-    taken.x1 = s.x1;
-    taken.y1 = s.y1;
-    taken.fillColour = s.fillColour;
-    taken.drawStyle = s.drawStyle;
-    taken.drawMode = s.drawMode;
-    taken.drawWidth = std::max<int16_t>(s.drawWidth, 1);
-    if (kind != Kind::Circle) {
-        taken.x2 = s.x2;
-        taken.y2 = s.y2;
-    }
-    taken.fillStyle = kind == Kind::Line ? int16_t{0} : s.fillStyle;
-    if (kind != Kind::Line)
-        taken.innerText = s.innerText;
-    if (kind == Kind::Circle) {
-        taken.radius = s.radius;
-        taken.circleColour = s.circleColour;
-        taken.startAngle = s.startAngle;
-        taken.endAngle = s.endAngle;
-        taken.aspect = s.aspect;
-    }
-    return taken;
-}
 
 // A replay drives the control through its public print methods; the
 // attribute lines of the file set the page canvas only. Texts of alignment
@@ -162,8 +130,8 @@ public:
 private:
     void recordShape(Pavo::Internal::Kind kind, const Pavo::Internal::ShapeParameters& s)
     {
-        dispatcher_.dispatch(Pavo::Internal::PrintItem::shape(kind, asItsMethodTakesIt(kind, s),
-                                                              static_cast<Pavo::Internal::AlignMode>(s.alignment)));
+        dispatcher_.dispatch(Pavo::Internal::PrintItem::shape(
+            kind, Pavo::Internal::shapeAsItsMethodTakesIt(kind, s), static_cast<Pavo::Internal::AlignMode>(s.alignment)));
     }
 
     PavoPP1LTR& control_;

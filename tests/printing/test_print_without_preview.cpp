@@ -4,57 +4,48 @@
 
 #include "PdfWords.h"
 
-#include "../support/FixedPrinters.h"
-#include "../support/ScriptedMessages.h"
+#include "../support/InTemporaryDirectory.h"
+#include "../support/ScriptedServices.h"
 
 #include "../../control/printing/PrintMessages.h"
-#include "../../control/shell/ControlServices.h"
 #include "../../platform/qt/widgets/QtPrintTargets.h"
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace Pavo::Internal::test {
 namespace {
 
-class ControlPrintsWithoutPreview : public ::testing::Test {
+class ControlPrintsWithoutPreview : public InTemporaryDirectory {
 protected:
     void SetUp() override
     {
         if (!havePoppler())
             GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
-        ASSERT_TRUE(dir.isValid());
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        InTemporaryDirectory::SetUp();
     }
     void TearDown() override
     {
         control.reset();
-        QDir::setCurrent(previousDir);
+        InTemporaryDirectory::TearDown();
     }
 
     // A control whose current printer is `printer` (none when empty), and
     // whose print targets are the PDF file.
     PavoPP1LTR& make(const QString& printer)
     {
-        auto services = std::make_unique<ControlServices>();
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        services->messages = std::move(scripted);
-        services->container = std::make_unique<InMemoryPropertyBag>();
-        services->screen = std::make_unique<FixedScreen>(640, 480);
-        services->printers = printer.isEmpty() ? std::make_unique<FixedPrinters>()
-                                               : std::make_unique<FixedPrinters>(printer, PrinterPageMetrics{});
+        ScriptedServices made = scriptedServices();
+        messages = made.messages;
+        if (!printer.isEmpty())
+            made.services->printers = std::make_unique<FixedPrinters>(printer, PrinterPageMetrics{});
         const QString path = pdf;
-        services->makePrintTarget = [path](const QString&) {
+        made.services->makePrintTarget = [path](const QString&) {
             return std::make_unique<QtPdfFileTarget>(path, fallbackSheetLayout());
         };
-        control = makeControl(std::move(services));
+        control = makeControl(std::move(made.services));
         return *control;
     }
 
@@ -79,8 +70,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
-    QString previousDir;
     QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
     std::unique_ptr<PavoPP1LTR> control;
     ScriptedMessages* messages = nullptr;

@@ -3,31 +3,21 @@
 // mends kinds and alignments it does not know, and what carries over from
 // one item to the next.
 
-#include "../support/TestSurface.h"
+#include "DispatcherOnJobFiles.h"
 
-#include "../../control/recording/Dispatcher.h"
-#include "../../control/recording/DrawingState.h"
-#include "../../control/recording/JobFiles.h"
-#include "../../control/recording/JobState.h"
-#include "../../control/recording/PageGeometry.h"
 #include "../../control/recording/PrintItem.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace Pavo::Internal::test {
 namespace {
 
-class DispatcherCore : public ::testing::Test {
+class DispatcherCore : public DispatcherOnJobFiles {
 protected:
     static constexpr float kMargin = 850;
     static constexpr float kScaleWidth = 11150;
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        files.open(dir.path(), geometry.defaultMarginsCm);
+        DispatcherOnJobFiles::SetUp();
         geometry.leftMargin = kMargin;
         geometry.rightMargin = kMargin;
         geometry.pageTopY = 850;
@@ -38,14 +28,6 @@ protected:
     }
 
     PrintItemRecord last() { return files.read(job.recordCount); }
-
-    QTemporaryDir dir;
-    TestSurface canvas;
-    JobFiles files;
-    JobState job;
-    DrawingState drawing;
-    PageGeometry geometry;
-    Dispatcher dispatcher{canvas, files, job, drawing, geometry};
 };
 
 TEST_F(DispatcherCore, UnknownKindsAreTextAndUnknownAlignmentsNone)

@@ -336,13 +336,9 @@ TEST_F(TwoControls, ASecondControlStartingInTheSameDirectoryIsRefusedAndTheFirst
     PavoPP1LTR& first = started();
     first.printText(QStringLiteral("one"), Pavo::A1_StayWhereYouAre);
 
-    auto services = std::make_unique<ControlServices>();
-    services->messages = std::make_unique<test::ScriptedMessages>();
-    services->container = std::make_unique<InMemoryPropertyBag>();
-    services->screen = std::make_unique<FixedScreen>(640, 480);
-    services->printers = std::make_unique<test::FixedPrinters>();
-    services->makePageCanvas = [] { return std::make_unique<test::TestSurface>(); };
-    const std::unique_ptr<PavoPP1LTR> second = makeControl(std::move(services));
+    test::ScriptedServices made = test::scriptedServices();
+    made.services->makePageCanvas = [] { return std::make_unique<test::TestSurface>(); };
+    const std::unique_ptr<PavoPP1LTR> second = makeControl(std::move(made.services));
     try {
         second->StartPavoPrintPreview();
         FAIL() << "expected an error";

@@ -5,17 +5,14 @@
 // left and right and at the top, page-number line at 16848 - 1984.5 - 425 =
 // 14438.5, page-break limit 1800 above it.
 
+#include "DispatcherOnJobFiles.h"
+
 #include "../support/ControlFixture.h"
 
-#include "../../control/recording/Dispatcher.h"
-#include "../../control/recording/DrawingState.h"
 #include "../../control/recording/HeaderSlots.h"
 #include "../../control/recording/JobEndHooks.h"
-#include "../../control/recording/JobFiles.h"
-#include "../../control/recording/JobState.h"
 #include "../../control/recording/PageFlow.h"
 #include "../../control/recording/PageFlowState.h"
-#include "../../control/recording/PageGeometry.h"
 #include "../../control/recording/PageHeaders.h"
 #include "../../control/recording/TextPlacement.h"
 #include "../../control/recording/Windows1252.h"
@@ -372,7 +369,7 @@ TEST_F(PageFlowRecords, ThePageNumberFontMembersAnswerNothing)
 
 // The page flow alone, on its own job files: the page list, the formatting
 // indicator and the hand-over to the preview at the end of the job.
-class PageFlowCore : public ::testing::Test {
+class PageFlowCore : public DispatcherOnJobFiles {
 protected:
     struct Hooks final : JobEndHooks {
         std::vector<std::string> calls;
@@ -385,8 +382,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        files.open(dir.path(), geometry.defaultMarginsCm);
+        DispatcherOnJobFiles::SetUp();
         geometry.leftMargin = kMargin;
         geometry.rightMargin = kMargin;
         geometry.pageTopY = kTopY;
@@ -404,13 +400,6 @@ protected:
         dispatcher.dispatch(PrintItem::plainText(QStringLiteral("body"), true));
     }
 
-    QTemporaryDir dir;
-    TestSurface canvas;
-    JobFiles files;
-    JobState job;
-    DrawingState drawing;
-    PageGeometry geometry;
-    Dispatcher dispatcher{canvas, files, job, drawing, geometry};
     TextPlacement placement{dispatcher, geometry};
     PageFlowState state;
     HeaderSlots headerSlots;

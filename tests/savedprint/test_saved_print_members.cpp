@@ -33,15 +33,10 @@ struct OtherControl {
 
     OtherControl()
     {
-        auto services = std::make_unique<ControlServices>();
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        services->messages = std::move(scripted);
-        services->container = std::make_unique<InMemoryPropertyBag>();
-        services->screen = std::make_unique<FixedScreen>(640, 480);
-        services->printers = std::make_unique<FixedPrinters>();
-        services->makePageCanvas = [] { return std::make_unique<TestSurface>(); };
-        control = makeControl(std::move(services));
+        ScriptedServices made = scriptedServices();
+        messages = made.messages;
+        made.services->makePageCanvas = [] { return std::make_unique<TestSurface>(); };
+        control = makeControl(std::move(made.services));
     }
 };
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "FixedPrinters.h"
-#include "ScriptedMessages.h"
+#include "InTemporaryDirectory.h"
+#include "ScriptedServices.h"
 #include "TestSurface.h"
 
 #include "../../control/recording/PrintItemRecord.h"
-#include "../../control/shell/ControlServices.h"
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -24,43 +19,32 @@ namespace Pavo::Internal::test {
 // (or the real Qt canvas), with scripted message boxes, a 640 x 480 screen,
 // no printer unless one is given, and a container the test can put in
 // design mode.
-class ControlFixture : public ::testing::Test {
+class ControlFixture : public InTemporaryDirectory {
 protected:
     enum class Canvas { Deterministic, Qt };
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    }
 
     void TearDown() override
     {
         control.reset();
-        QDir::setCurrent(previousDir);
+        InTemporaryDirectory::TearDown();
     }
 
     // Makes the control; call once per test, before using it.
     PavoPP1LTR& make(Canvas canvasKind = Canvas::Deterministic, std::unique_ptr<PrinterService> printers = nullptr)
     {
-        auto services = std::make_unique<ControlServices>();
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        services->messages = std::move(scripted);
-        auto bag = std::make_unique<InMemoryPropertyBag>();
-        container = bag.get();
-        services->container = std::move(bag);
-        services->screen = std::make_unique<FixedScreen>(640, 480);
-        services->printers = printers ? std::move(printers) : std::make_unique<FixedPrinters>();
+        ScriptedServices made = scriptedServices();
+        messages = made.messages;
+        container = made.container;
+        if (printers)
+            made.services->printers = std::move(printers);
         if (canvasKind == Canvas::Deterministic) {
-            services->makePageCanvas = [this] {
+            made.services->makePageCanvas = [this] {
                 auto s = std::make_unique<TestSurface>();
                 canvas = s.get();
                 return s;
             };
         }
-        control = makeControl(std::move(services));
+        control = makeControl(std::move(made.services));
         return *control;
     }
 
@@ -93,8 +77,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
-    QString previousDir;
     std::unique_ptr<PavoPP1LTR> control;
     ScriptedMessages* messages = nullptr;
     InMemoryPropertyBag* container = nullptr;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "../support/FixedPrinters.h"
+#include "../support/InTemporaryDirectory.h"
 #include "../support/ScriptedColourPicker.h"
 #include "../support/ScriptedHostWindow.h"
-#include "../support/ScriptedMessages.h"
 #include "../support/ScriptedPrinterSetup.h"
+#include "../support/ScriptedServices.h"
 
-#include "../../control/shell/ControlServices.h"
 #include "../../control/window/PreviewWindow.h"
 #include "../../control/window/WindowWidgets.h"
 
@@ -29,43 +28,30 @@ namespace Pavo::Internal::test {
 // the test says otherwise), no printer, scripted message boxes and colour
 // picker, a host window that only counts its unloads, and a container the
 // test can put in design mode.
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public InTemporaryDirectory {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    }
-
     void TearDown() override
     {
         control.reset();
-        QDir::setCurrent(previousDir);
+        InTemporaryDirectory::TearDown();
     }
 
     PavoPP1LTR& make(float screenWidthPixels = 640, float screenHeightPixels = 480)
     {
-        auto services = std::make_unique<ControlServices>();
-        auto scripted = std::make_unique<ScriptedMessages>();
-        messages = scripted.get();
-        services->messages = std::move(scripted);
+        ScriptedServices made = scriptedServices(screenWidthPixels, screenHeightPixels);
+        messages = made.messages;
+        container = made.container;
         auto picker = std::make_unique<ScriptedColourPicker>();
         colours = picker.get();
-        services->colours = std::move(picker);
-        auto bag = std::make_unique<InMemoryPropertyBag>();
-        container = bag.get();
-        services->container = std::move(bag);
-        services->screen = std::make_unique<FixedScreen>(screenWidthPixels, screenHeightPixels);
-        services->printers = std::make_unique<FixedPrinters>();
+        made.services->colours = std::move(picker);
         auto setup = std::make_unique<ScriptedPrinterSetup>();
         printerSetup = setup.get();
-        services->printerSetup = std::move(setup);
+        made.services->printerSetup = std::move(setup);
         auto host = std::make_unique<ScriptedHostWindow>();
         hostWindow = host.get();
-        services->hostWindow = std::move(host);
-        adjustServices(*services);
-        control = makeControl(std::move(services));
+        made.services->hostWindow = std::move(host);
+        adjustServices(*made.services);
+        control = makeControl(std::move(made.services));
         return *control;
     }
 
@@ -112,8 +98,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QTemporaryDir dir;
-    QString previousDir;
     std::unique_ptr<PavoPP1LTR> control;
     ScriptedMessages* messages = nullptr;
     ScriptedColourPicker* colours = nullptr;
