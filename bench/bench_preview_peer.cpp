@@ -1,15 +1,38 @@
 // The preview window against Qt's QPrintPreviewWidget on the ledger report,
-// both shown in a 1024 x 768 window on the offscreen platform and timed in
-// the same run, each step until the page is painted:
+// both shown on the offscreen platform and timed in the same run, each step
+// until the page is painted.
+//
+// Same page, same size, same window area: the control shows the page at
+// 100 %, where its page canvas is wider than A4 at the screen's resolution
+// (the page is widened by the screen's width), and lays its window out by
+// the screen whatever size it is asked for. Left at its default (fit in
+// view) in the 1024 x 768 window asked for, the peer would draw the whole
+// page a fraction of that size, far fewer pixels, in a larger view. So
+// once both are shown, the peer zooms (custom zoom) to the factor at which
+// its page is as wide in pixels as the control's canvas, and its view is
+// sized to the control's page area: both paint the same part of the same
+// page at the same size. That factor is the peer's 100 %; a zoom step of
+// the control is the same multiple of it on the peer. With a custom zoom
+// the peer, like the control, brings the top left of a page into view on
+// a page change.
 //
 // BM_FirstPageShown: from StartPavoPrintPreview through recording the job
 // (printText, RightIT, printPage, printLastPage) to the first page painted
 // in the window, against updatePreview of a QPrintPreviewWidget whose
 // paintRequested draws the same texts with QPainter on its QPrinter, page
 // by page, and the first page painted in its view.
-// BM_NextPage: the toolbar's Next button, against setCurrentPage(page + 1).
-// BM_ZoomChange: the zoom list between 100 % and 150 %, against
-// setZoomFactor between 1.0 and 1.5.
+// BM_NextPage: the toolbar's Next button, against setCurrentPage(page + 1),
+// click after click with no pause between them: cold, nothing done ahead.
+// BM_NextPageAfterReading: the same, but before every click both windows
+// get the event loop to themselves for a while, as when the page is read
+// before Next is clicked, so that work either schedules for idle time
+// (reading the next page ahead) has run: warm.
+// BM_ZoomChange: the zoom list between 100 % and 150 %, against the peer's
+// base factor and 1.5 times it. After the first change a cache may hold
+// both sizes: warm.
+// BM_ZoomChangeCold: the zoom list through 100 %, 110 % ... 200 % and round
+// again, against the same multiples of the peer's base factor: eleven
+// sizes, none repeated within ten changes.
 //
 // Goal of each: the control's time at most 0.5 times the peer's. Counters:
 // control_ms and peer_ms are the fastest of each in the run, ratio is
@@ -24,6 +47,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGraphicsView>
 #include <QPainter>
@@ -55,6 +79,9 @@ constexpr int kRecordsPerLine = 5;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
+// How long a page is read before the next click: time enough for the work
+// a window leaves for idle time.
+constexpr int kReadingMs = 20;
 
 struct LedgerText {
     float x;  // twips; ignored for the balance
@@ -103,6 +130,13 @@ std::vector<LedgerPage> ledgerPages(int records)
     return pages;
 }
 
+// The width of the control's page canvas and the size of the area that
+// shows it.
+struct ControlSight {
+    int pageWidth;
+    QSize pageArea;
+};
+
 // The control in a shown window of its own, in a fresh current directory.
 struct ControlWindow {
     QTemporaryDir dir;
@@ -124,6 +158,7 @@ struct ControlWindow {
     }
 
     QWidget& page() const { return *control->findChild<QWidget*>(QStringLiteral("p1_0")); }
+    ControlSight sight() const { return {page().width(), page().parentWidget()->size()}; }
     QAbstractButton& button(const char* name) const
     {
         return *control->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -191,7 +226,60 @@ struct PeerWindow {
     }
 
     QWidget& view() const { return *preview.findChild<QGraphicsView*>()->viewport(); }
+
+    // The peer's 100 %: the factor at which its page is as wide as the
+    // control's page canvas.
+    double baseZoom = 1.0;
+
+    // The page's width in the view at zoom factor 1: the paper at the
+    // printer's resolution, scaled as the peer scales it (by the ratio of
+    // the widget's vertical DPI to the printer's, both axes).
+    double pageWidthAtZoom1() const
+    {
+        const int paper = printer.pageLayout().fullRectPixels(printer.resolution()).width();
+        return paper * preview.logicalDpiY() / static_cast<double>(printer.logicalDpiY());
+    }
+
+    // Shows the page as the control does, one page under another; a custom
+    // zoom also has setCurrentPage bring a page's top left into view.
+    void showLike(const ControlSight& control)
+    {
+        preview.setViewMode(QPrintPreviewWidget::SinglePageView);
+        preview.setZoomMode(QPrintPreviewWidget::CustomZoom);
+        baseZoom = control.pageWidth / pageWidthAtZoom1();
+        zoomTo(1.0);
+        // Scroll bars come and go with the size: twice, to settle.
+        for (int i = 0; i < 2; ++i) {
+            preview.resize(preview.size() + control.pageArea - view().size());
+            QApplication::processEvents();
+        }
+        // The first page placed as the peer places a page it turns to.
+        preview.setCurrentPage(2);
+        preview.setCurrentPage(1);
+    }
+
+    // `relative` times the peer's 100 %.
+    void zoomTo(double relative) { preview.setZoomFactor(baseZoom * relative); }
 };
+
+// What the control shows of a page of the ledger before any zoom.
+ControlSight controlSight(const std::vector<LedgerPage>& pages)
+{
+    ControlWindow control;
+    control.record({pages.front()});
+    return control.sight();
+}
+
+// As a person reading the page before the next click: the event loop to
+// both windows for a while, so that work either leaves for idle time
+// (zero-time timers, queued calls) runs.
+void readForAMoment()
+{
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < kReadingMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 double msSince(Clock::time_point start)
 {
@@ -231,11 +319,13 @@ void timeInTurn(benchmark::State& state, Pair& pair, ControlStep controlStep, Pe
 void BM_FirstPageShown(benchmark::State& state)
 {
     const std::vector<LedgerPage> pages = ledgerPages(static_cast<int>(state.range(0)));
+    const ControlSight sight = controlSight(pages);
     ControlWindow control;
     PeerWindow peer;
     peer.pages = &pages;
     peer.preview.show();
     QApplication::processEvents();
+    peer.showLike(sight);
     Pair pair;
     for (auto _ : state) {
         timeInTurn(
@@ -268,10 +358,14 @@ struct BothShown {
         control.record(pages);
         peer.preview.show();
         QApplication::processEvents();
+        peer.showLike(control.sight());
+        QApplication::processEvents();
     }
 };
 
-void BM_NextPage(benchmark::State& state)
+// Next from the first page to the last and round again; `reading` gives
+// both windows the event loop for a while before every click.
+void nextPages(benchmark::State& state, bool reading)
 {
     BothShown both(static_cast<int>(state.range(0)));
     const int last = static_cast<int>(both.pages.size());
@@ -282,6 +376,8 @@ void BM_NextPage(benchmark::State& state)
             both.control.button("cmd_2").click();
             page = 1;
         }
+        if (reading)
+            readForAMoment();
         timeInTurn(
             state, pair,
             [&] {
@@ -296,34 +392,60 @@ void BM_NextPage(benchmark::State& state)
     }
     pair.report(state);
 }
+
+void BM_NextPage(benchmark::State& state) { nextPages(state, false); }
 BENCHMARK(BM_NextPage)->ArgName("records")->Arg(32767)->Arg(300000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_ZoomChange(benchmark::State& state)
+void BM_NextPageAfterReading(benchmark::State& state) { nextPages(state, true); }
+BENCHMARK(BM_NextPageAfterReading)->ArgName("records")->Arg(32767)->Arg(300000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The zoom list through `percents` in turn and round again, against the
+// same multiples of the peer's 100 %.
+void zoomThrough(benchmark::State& state, const std::vector<int>& percents)
 {
     BothShown both(static_cast<int>(state.range(0)));
-    // 100 % and 150 %: zoom steps 8 and 13.
-    bool larger = true;
+    QComboBox& list = both.control.zoomList();
+    std::vector<int> steps;
+    for (int percent : percents) {
+        const int step = list.findText(QStringLiteral("%1%").arg(percent));
+        if (step < 0) {
+            state.SkipWithError("a zoom step is missing from the zoom list");
+            return;
+        }
+        steps.push_back(step);
+    }
+    std::size_t next = 0;
     Pair pair;
     for (auto _ : state) {
-        const int step = larger ? 13 : 8;
+        const int step = steps[next];
+        const double relative = percents[next] / 100.0;
         timeInTurn(
             state, pair,
             [&] {
-                QComboBox& list = both.control.zoomList();
                 list.setCurrentIndex(step);
                 emit list.activated(step);
                 both.control.page().repaint();
             },
             [&] {
-                both.peer.preview.setZoomFactor(larger ? 1.5 : 1.0);
+                both.peer.zoomTo(relative);
                 both.peer.view().repaint();
             });
-        larger = !larger;
+        next = (next + 1) % steps.size();
     }
     pair.report(state);
 }
+
+void BM_ZoomChange(benchmark::State& state) { zoomThrough(state, {150, 100}); }
 BENCHMARK(BM_ZoomChange)->ArgName("records")->Arg(32767)->Arg(300000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ZoomChangeCold(benchmark::State& state)
+{
+    zoomThrough(state, {110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 100});
+}
+BENCHMARK(BM_ZoomChangeCold)->ArgName("records")->Arg(32767)->Arg(300000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
