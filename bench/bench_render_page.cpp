@@ -159,6 +159,14 @@ std::unique_ptr<RenderSetup> densePage(const benchmark::State& state)
     return setup;
 }
 
+// A render as on a first visit of the page: no text is shaped yet (the
+// surface keeps what it shaped, so a repeated render would shape nothing).
+void coldRender(RenderSetup& setup)
+{
+    setup.page.shapedTexts()->clear();
+    setup.renderer.render();
+}
+
 // The floor: the renderer's texts, drawn straight onto an image like the
 // page's with QPainter::drawText at their baseline in pixels, the font (at
 // the image's own resolution) and the pen set for every item. Every item
@@ -252,7 +260,7 @@ void BM_RenderDensePage(benchmark::State& state)
     const std::unique_ptr<RenderSetup> dense = densePage(state);
     RenderSetup& setup = *dense;
     for (auto _ : state) {
-        setup.renderer.render();
+        coldRender(setup);
         benchmark::DoNotOptimize(setup.page.image().constBits());
     }
     state.counters["items"] = static_cast<double>(setup.view.range.last - setup.view.range.first + 1);
@@ -281,7 +289,7 @@ void renderAgainst(benchmark::State& state)
     Clock::duration straight{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        setup.renderer.render();
+        coldRender(setup);
         benchmark::DoNotOptimize(setup.page.image().constBits());
         const auto t1 = Clock::now();
         (floor.*draw)();

@@ -43,6 +43,11 @@ public:
     // Page centering's measuring render of `range`: laid out without the
     // records' shifts, its extents returned; nothing is shown.
     virtual PageMeasure measure(RecordRange range) = 0;
+    // Prepares, while the window is idle, the page after the one laid out
+    // last, so that paging on to it draws at once. Changes nothing anyone
+    // reads and throws nothing: what it cannot read is read when that page
+    // is shown.
+    virtual void readAhead() = 0;
     // The hit painted over the page laid out last; a layout clears it.
     virtual void setHighlight(std::optional<PageHighlight> highlight) = 0;
 };

@@ -32,6 +32,11 @@ void PageView::showPage()
     const QSizeF twips = source_.pageSize();
     resize(toPixelsX(twips.width(), screen_), toPixelsY(twips.height(), screen_));
     update();
+    // Once the page is on the screen and the person reads it.
+    QTimer::singleShot(0, this, [this] {
+        if (laidOut_)
+            source_.readAhead();
+    });
 }
 
 void PageView::setBackground(int32_t colour)

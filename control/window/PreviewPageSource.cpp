@@ -1,6 +1,7 @@
 #include "PreviewPageSource.h"
 
 #include "../recording/PageGeometry.h"
+#include "../viewer/RecordRange.h"
 #include "../viewer/SearchHighlight.h"
 #include "../viewer/ViewState.h"
 
@@ -20,10 +21,15 @@ const QRect kLayoutArea(0, 0, 1, 1);
 PreviewPageSource::PreviewPageSource(JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
                                      const PictureLoader& pictures, float twipsPerPixel, Surface* pageCanvas,
                                      std::function<void()> lineEnd)
-    : files_(files), geometry_(geometry), view_(view), pictures_(pictures), twipsPerPixel_(twipsPerPixel),
-      layoutSurface_(twipsPerPixel), previewPage_(layoutSurface_, files, job, geometry, view, pictures)
+    : files_(files), job_(job), geometry_(geometry), view_(view), pictures_(pictures), twipsPerPixel_(twipsPerPixel),
+      shapedTexts_(std::make_shared<QtShapedTexts>()), layoutSurface_(twipsPerPixel),
+      previewPage_(layoutSurface_, files, job, geometry, view, pictures), readAheadSurface_(twipsPerPixel)
 {
-    layoutSurface_.setVisibleArea(kLayoutArea);
+    for (QtImageSurface* surface : {&layoutSurface_, &readAheadSurface_}) {
+        surface->setVisibleArea(kLayoutArea);
+        surface->shareShapedTexts(shapedTexts_);
+        surface->setKeepsGlyphRuns(true);
+    }
     previewPage_.setPageCanvas(pageCanvas);
     previewPage_.setLineEndAction(std::move(lineEnd));
     makePaintSurface(1.0);
@@ -34,6 +40,7 @@ void PreviewPageSource::makePaintSurface(double devicePixelRatio)
     paintReplay_.reset();
     paintSurface_.emplace(twipsPerPixel_, devicePixelRatio);
     paintSurface_->setBackColor(background_);
+    paintSurface_->shareShapedTexts(shapedTexts_);
     paintReplay_.emplace(*paintSurface_, files_, geometry_, pictures_);
 }
 
@@ -58,16 +65,49 @@ void PreviewPageSource::layOut()
     settings_.pageNumberLineY = geometry_.pageNumberLineY;
     range_ = view_.range;
     laidOut_ = true;
+    readAheadPage_ = 0;
+}
+
+void PreviewPageSource::readAhead()
+{
+    const int next = view_.currentPage + 1;
+    if (!laidOut_ || readAheadPage_ == next)
+        return;
+    readAheadPage_ = next;
+    try {
+        const RecordRange range = pageRecordRange(job_, view_.lastPageIndex, next, range_);
+        // Laid out as this page was: the same zoom, options and page size,
+        // so that its texts are shaped in the fonts its own layout asks for.
+        readAheadSurface_.setSize(layoutSurface_.width(), layoutSurface_.height());
+        readAheadSurface_.setScaleSize(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight());
+        readAheadSurface_.clear();
+        RecordReplay replay(readAheadSurface_, files_, geometry_, pictures_);
+        replay.setSettings(settings_);
+        replay.setLastText(textBefore_);
+        replay.replay(range);
+    } catch (...) {
+        // Nothing is lost: the page reads its records again when shown.
+    }
 }
 
 PageMeasure PreviewPageSource::measure(RecordRange range)
 {
     // The shifts of an earlier centering are not measured.
+    // Nothing measured is drawn: its texts need not be kept ready to draw.
     struct Measuring {
-        explicit Measuring(ViewState& v) : view(v) { view.measuring = true; }
-        ~Measuring() { view.measuring = false; }
+        Measuring(ViewState& v, QtImageSurface& s) : view(v), surface(s)
+        {
+            view.measuring = true;
+            surface.setKeepsGlyphRuns(false);
+        }
+        ~Measuring()
+        {
+            view.measuring = false;
+            surface.setKeepsGlyphRuns(true);
+        }
         ViewState& view;
-    } measuring(view_);
+        QtImageSurface& surface;
+    } measuring(view_, layoutSurface_);
     laidOut_ = false;
     view_.range = range;
     previewPage_.render(PreviewPage::Range::Preset);
@@ -82,19 +122,23 @@ void PreviewPageSource::paint(QPainter& painter, const QRect& area, double devic
     if (devicePixelRatio != paintSurface_->devicePixelRatio())
         makePaintSurface(devicePixelRatio);
     QtImageSurface& surface = *paintSurface_;
-    surface.setVisibleArea(area);
+    // Straight onto the view: no picture of the exposed part is made and
+    // copied.
+    painter.fillRect(area, QtSurfaceBase::qtColour(background_));
     surface.setSize(layoutSurface_.width(), layoutSurface_.height());
     surface.setScaleSize(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight());
     surface.clear();
+    surface.drawOnto(painter, area);
+    struct Stop {
+        ~Stop() { surface.stopDrawingOnto(); }
+        QtImageSurface& surface;
+    } stop{surface};
     paintReplay_->setSettings(settings_);
     paintReplay_->setLastText(textBefore_);
     paintReplay_->replay(range_);
     if (highlight_)
         drawSearchHighlight(surface, SearchHighlight{highlight_->record, highlight_->prefix, highlight_->text},
                             static_cast<float>(settings_.zoom), geometry_, settings_.pageNumberLineY);
-    painter.drawImage(area.topLeft(), surface.image());
-    // The exposed part is on the screen now: its picture need not stay.
-    surface.setVisibleArea(kLayoutArea);
 }
 
 } // namespace Pavo::Internal::window

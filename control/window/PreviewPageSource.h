@@ -8,6 +8,7 @@
 #include "../../platform/qt/QtImageSurface.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Pavo::Internal {
@@ -42,17 +43,22 @@ public:
     void paint(QPainter& painter, const QRect& area, double devicePixelRatio) override;
     PageMeasure measure(RecordRange range) override;
     void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
+    void readAhead() override;
 
 private:
     void makePaintSurface(double devicePixelRatio);
 
     JobFiles& files_;
+    const JobState& job_;
     PageGeometry& geometry_;
     ViewState& view_;
     const PictureLoader& pictures_;
     float twipsPerPixel_;
     int32_t background_ = 0xFFFFFF;
 
+    // What the layout, the paints and the reading ahead shaped, shared so
+    // that each text of a page is shaped once.
+    std::shared_ptr<QtShapedTexts> shapedTexts_;
     QtImageSurface layoutSurface_;
     PreviewPage previewPage_;
 
@@ -63,6 +69,11 @@ private:
     RecordRange range_;
 
     std::optional<PageHighlight> highlight_;
+
+    // The page read ahead, and the surface it is laid out on: like the
+    // layout's, one pixel large, for it draws nothing that is kept.
+    int readAheadPage_ = 0;
+    QtImageSurface readAheadSurface_;
 
     std::optional<QtImageSurface> paintSurface_;
     std::optional<RecordReplay> paintReplay_;

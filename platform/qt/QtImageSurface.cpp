@@ -22,6 +22,7 @@ QtImageSurface::QtImageSurface(const ScreenService& screen)
 
 QtImageSurface::~QtImageSurface()
 {
+    stopDrawingOnto();
     endPainting();
 }
 
@@ -50,8 +51,30 @@ void QtImageSurface::endPainting()
     }
 }
 
+void QtImageSurface::drawOnto(QPainter& target, const QRect& area)
+{
+    stopDrawingOnto();
+    setVisibleArea(area);
+    target_ = &target;
+    target.save();
+    target.scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
+    target.setRenderHint(QPainter::TextAntialiasing);
+    painterRestarted();
+}
+
+void QtImageSurface::stopDrawingOnto()
+{
+    if (!target_)
+        return;
+    target_->restore();
+    target_ = nullptr;
+    painterRestarted();
+}
+
 QPainter& QtImageSurface::painter()
 {
+    if (target_)
+        return *target_;
     const QSize wanted = pixelSize();
     if (image_.size() != wanted || blank_) {
         endPainting();

@@ -58,6 +58,12 @@ public:
     // can paint what it exposes without holding the whole page. A null area
     // (the default) draws the whole page.
     void setVisibleArea(const QRect& area);
+    // Draws onto `target` instead of the surface's own image, until
+    // stopDrawingOnto(): a painter in the page's screen pixels (a page view's
+    // own), of which `area` is exposed. The area is not cleared: the caller
+    // fills it with the background first.
+    void drawOnto(QPainter& target, const QRect& area);
+    void stopDrawingOnto();
     float twipsPerPixel() const { return twipsPerPixel_; }
     double devicePixelRatio() const { return devicePixelRatio_; }
 
@@ -85,6 +91,8 @@ private:
     // Cleared since the last drawing: the image only needs the background.
     bool blank_ = true;
     std::unique_ptr<QPainter> painter_;
+    // While drawing onto another painter: that painter, in twips.
+    QPainter* target_ = nullptr;
 };
 
 } // namespace Pavo::Internal

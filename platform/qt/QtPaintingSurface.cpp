@@ -3,7 +3,6 @@
 #include "QtPicture.h"
 
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -20,20 +19,21 @@ double parameterAngleDegrees(double radians, double rx, double ry)
     return std::atan2(rx * std::sin(radians), ry * std::cos(radians)) * 180.0 / std::numbers::pi;
 }
 
-} // namespace
+// A painter resolves its font for its own device: the size that gives the
+// twip device's pixel size there, so that the text is drawn in twips at the
+// size it was measured at on any device, a screen or a printer as well.
+QFont forPaintDevice(const QFont& font, const QPaintDevice& device)
+{
+    const int dpi = device.logicalDpiY();
+    const int twipDpi = QtFontState::twipDevice().logicalDpiY();
+    if (dpi <= 0 || dpi == twipDpi)
+        return font;
+    QFont resolved(font);
+    resolved.setPointSizeF(font.pointSizeF() * twipDpi / dpi);
+    return resolved;
+}
 
-struct QtPaintingSurface::ShapedText {
-    ShapedText(unsigned generation, const QString& s, const QFont& deviceFont, unsigned deviceFontSerial)
-        : fontGeneration(generation), text(s), layout(s, deviceFont), fontSerial(deviceFontSerial)
-    {
-    }
-    unsigned fontGeneration;
-    QString text;
-    QTextLayout layout;
-    // The serial number of the device font the layout was given last.
-    unsigned fontSerial;
-    float width = 0;
-};
+} // namespace
 
 struct QtPaintingSurface::DeviceFont {
     QString name;
@@ -43,16 +43,14 @@ struct QtPaintingSurface::DeviceFont {
     bool underline;
     bool strikethru;
     QFont font;
-    // Tells this font from every other made on the surface, also from one
-    // made later at the same address.
-    unsigned serial;
 
-    DeviceFont(const QtFontState& state, unsigned serialNumber)
+    explicit DeviceFont(const QtFontState& state)
         : name(state.name()), size(state.size()), bold(state.bold()), italic(state.italic()),
           underline(state.underline()), strikethru(state.strikethru()),
-          font(state.font(), &QtFontState::twipDevice()), serial(serialNumber)
+          font(state.font(), &QtFontState::twipDevice())
     {
     }
+    ShapingFont key() const { return {name, size, bold, italic, underline, strikethru}; }
     bool serves(const QtFontState& state) const
     {
         return size == state.size() && bold == state.bold() && italic == state.italic() &&
@@ -60,43 +58,23 @@ struct QtPaintingSurface::DeviceFont {
     }
 };
 
-QtPaintingSurface::QtPaintingSurface() = default;
+QtPaintingSurface::QtPaintingSurface() : shapedTexts_(std::make_shared<QtShapedTexts>()) {}
 QtPaintingSurface::~QtPaintingSurface() = default;
 
-const QtPaintingSurface::ShapedText& QtPaintingSurface::shaped(const QString& text) const
+void QtPaintingSurface::shareShapedTexts(std::shared_ptr<QtShapedTexts> texts)
 {
-    for (const auto& kept : shaped_) {
-        if (kept && kept->fontGeneration == fontGeneration() && kept->text == text)
-            return *kept;
-    }
-    auto& slot = shaped_[nextShaped_];
-    nextShaped_ = (nextShaped_ + 1) % kShapedKept;
+    if (texts)
+        shapedTexts_ = std::move(texts);
+}
+
+const QtShapedTexts::Shaped& QtPaintingSurface::shaped(const QString& text) const
+{
     const DeviceFont& font = deviceFont();
-    // A slot's layout is used again for its next text, so that its engine
-    // is not made anew for every item.
-    if (!slot) {
-        slot = std::make_unique<ShapedText>(fontGeneration(), text, font.font, font.serial);
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::NoWrap);
-        slot->layout.setTextOption(option);
-        slot->layout.setCacheEnabled(true);
-    } else {
-        slot->fontGeneration = fontGeneration();
-        slot->text = text;
-        if (slot->fontSerial != font.serial) {
-            slot->layout.setFont(font.font);
-            slot->fontSerial = font.serial;
-        }
-        slot->layout.setText(text);
+    if (shapingKeyGeneration_ != fontGeneration()) {
+        shapingKey_ = font.key();
+        shapingKeyGeneration_ = fontGeneration();
     }
-    QTextLayout& layout = slot->layout;
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    // The same advance QtFontState (and so the recording) measures.
-    slot->width = line.isValid() ? static_cast<float>(line.horizontalAdvance()) : 0.0f;
-    return *slot;
+    return shapedTexts_->shaped(shapingKey_, font.font, text, keepsGlyphRuns_);
 }
 
 const QtPaintingSurface::DeviceFont& QtPaintingSurface::deviceFont() const
@@ -114,7 +92,7 @@ const QtPaintingSurface::DeviceFont& QtPaintingSurface::deviceFont() const
     // layout in it shares its font engine.
     auto& slot = deviceFonts_[nextDeviceFont_];
     nextDeviceFont_ = (nextDeviceFont_ + 1) % kDeviceFontsKept;
-    slot = std::make_unique<DeviceFont>(font_, ++deviceFontSerial_);
+    slot = std::make_unique<DeviceFont>(font_);
     currentDeviceFont_ = slot.get();
     return *slot;
 }
@@ -132,7 +110,7 @@ void QtPaintingSurface::print(const QString& text)
     if (text.isEmpty())
         return;
     const bool oneLine = !text.contains(QLatin1Char('\n'));
-    const ShapedText* one = oneLine ? &shaped(text) : nullptr;
+    const QtShapedTexts::Shaped* one = oneLine ? &shaped(text) : nullptr;
     const float width = one ? one->width : font_.width(text);
     if (outsideDrawnArea(QRectF(x_, y_, width, font_.height(text)))) {
         x_ += width;
@@ -151,11 +129,16 @@ void QtPaintingSurface::print(const QString& text)
     if (one) {
         // The baseline stands one ascent of the font below the top of the
         // cell, also where a fallback font makes the line taller.
-        const QTextLine line = one->layout.lineAt(0);
-        line.draw(&p, QPointF(x_, y_ + font_.ascent() - static_cast<float>(line.ascent())));
+        const QPointF origin(x_, y_ + font_.ascent() - one->lineAscent);
+        if (one->hasRuns) {
+            for (const QGlyphRun& run : one->runs)
+                p.drawGlyphRun(origin, run);
+        } else {
+            shapedTexts_->layout(shapingKey_, deviceFont().font, text).lineAt(0).draw(&p, origin);
+        }
     } else {
         if (painterFontGeneration_ != fontGeneration()) {
-            p.setFont(font_.font());
+            p.setFont(forPaintDevice(font_.font(), *p.device()));
             painterFontGeneration_ = fontGeneration();
         }
         p.drawText(QPointF(x_, y_ + font_.ascent()), text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtShapedTexts.h"
 #include "QtSurfaceBase.h"
 
 #include <QColor>
@@ -38,6 +39,14 @@ public:
     void paintPicture(const Picture& picture, float x, float y) override;
     void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
 
+    // Texts are shaped once into a store of shaped texts, the surface's own
+    // unless it shares one with other surfaces that draw the same pages.
+    void shareShapedTexts(std::shared_ptr<QtShapedTexts> texts);
+    const std::shared_ptr<QtShapedTexts>& shapedTexts() const { return shapedTexts_; }
+    // Texts measured here are kept ready to draw: for a surface that lays a
+    // page out, or reads one ahead, for another surface to paint.
+    void setKeepsGlyphRuns(bool keep) { keepsGlyphRuns_ = keep; }
+
     void line(float x1, float y1, float x2, float y2, int32_t colour) override;
     void box(float x1, float y1, float x2, float y2, int32_t colour) override;
     void circle(float x, float y, float radius, int32_t colour, float start, float end, float aspect) override;
@@ -63,11 +72,8 @@ protected:
     virtual QColor drawModeColour(const QColor& colour) const = 0;
 
 private:
-    // A one-line text shaped in the current font, measured and ready to
-    // draw; the last few are kept, so that measuring a text and then
-    // printing it shapes it once.
-    struct ShapedText;
-    const ShapedText& shaped(const QString& text) const;
+    // A one-line text shaped in the current font, measured and ready to draw.
+    const QtShapedTexts::Shaped& shaped(const QString& text) const;
     // The current font resolved for the twip device. The last few fonts are
     // kept by their attributes, so that a page switching between a body and
     // a heading font resolves each once and keeps its engine warm.
@@ -88,10 +94,10 @@ private:
     mutable std::size_t nextDeviceFont_ = 0;
     mutable const DeviceFont* currentDeviceFont_ = nullptr;
     mutable unsigned deviceFontGeneration_ = 0;
-    mutable unsigned deviceFontSerial_ = 0;
-    static constexpr std::size_t kShapedKept = 4;
-    mutable std::array<std::unique_ptr<ShapedText>, kShapedKept> shaped_;
-    mutable std::size_t nextShaped_ = 0;
+    std::shared_ptr<QtShapedTexts> shapedTexts_;
+    mutable ShapingFont shapingKey_;
+    mutable unsigned shapingKeyGeneration_ = 0;
+    bool keepsGlyphRuns_ = false;
 };
 
 } // namespace Pavo::Internal

@@ -280,5 +280,27 @@ TEST_F(PrintToPdf, AtThePreviewsZoomPositionsAndSizesFollowIt)
                 previewWidth(QStringLiteral("Zoomed"), Font{"Arial", 5}), kTwipsPerPrinterPixel);
 }
 
+// A text with a line break in it is drawn in the printer's own font: at the
+// size the preview measures, not at the printer's resolution over 1440.
+TEST_F(PrintToPdf, ATextWithALineBreakHasTheSizeOfAOneLineText)
+{
+    const Font body{"Arial", 10};
+    job.add(textItem(QStringLiteral("Single"), 2000, 1000, body, 2, 0));
+    job.add(textItem(QStringLiteral("Upper\nLower"), 2000, 2000, body, 2, 0));
+    const QString pdf = pdfPath("lines.pdf");
+    QtPdfFileTarget target(pdf, testSheet());
+    ASSERT_TRUE(print(target, allPages()).printed);
+    const auto words = pdfWords(pdf);
+    const auto starting = [&](const QString& start) {
+        return std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text.startsWith(start); });
+    };
+    const auto single = starting(QStringLiteral("Single"));
+    const auto upper = starting(QStringLiteral("Upper"));
+    ASSERT_NE(single, words.end());
+    ASSERT_NE(upper, words.end());
+    EXPECT_NEAR((upper->yMax - upper->yMin) * kTwipsPerPoint, (single->yMax - single->yMin) * kTwipsPerPoint,
+                kTwipsPerPrinterPixel);
+}
+
 } // namespace
 } // namespace Pavo::Internal::test

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+namespace Pavo::Internal {
+
+// The attributes that choose the font a text is shaped in.
+struct ShapingFont {
+    QString name;
+    float size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+
+    bool operator==(const ShapingFont&) const = default;
+};
+
+// One-line texts shaped at 1440 DPI, kept by font and text, so that a text
+// is shaped once however often it is measured and drawn: by a preview
+// page's layout and its paints, by the reading ahead of the next page, and
+// on a later visit. Shapes at 1440 DPI do not depend on the device they are
+// drawn on, so surfaces of every resolution share one.
+//
+// A text is kept with its advance; its glyph runs, which cost as much again
+// to take out of the layout, only when asked for, by a surface that lays a
+// page out for others to paint. The last few layouts stay as they are, so
+// that a text measured and then drawn at once is shaped once.
+//
+// Bounded: texts are kept in two generations of at most `capacity` each;
+// when the newer one is full the older one is dropped, and a text found in
+// the older one moves to the newer. A reference handed out stays valid
+// until the next call.
+class QtShapedTexts {
+public:
+    // A page of the ledger report has 281 texts: this page and the next.
+    static constexpr std::size_t kDefaultCapacity = 640;
+
+    struct Shaped {
+        // The advance of the line: where the pen ends.
+        float width = 0;
+        float lineAscent = 0;
+        // Positions from the top left of the line, in twips; kept only when
+        // asked for, and never for underlined or struck-out texts.
+        bool hasRuns = false;
+        QList<QGlyphRun> runs;
+    };
+
+    explicit QtShapedTexts(std::size_t capacity = kDefaultCapacity);
+
+    // `text` in `font`, the font `key` describes resolved for the twip
+    // device; shaped now unless it is kept, and with its glyph runs when
+    // `withRuns` (unless underlined or struck out).
+    const Shaped& shaped(const ShapingFont& key, const QFont& font, const QString& text, bool withRuns = false);
+    // The layout of `text` in `font` on one line, ready to draw.
+    const QTextLayout& layout(const ShapingFont& key, const QFont& font, const QString& text);
+
+    void clear();
+    std::size_t size() const { return newer_.size() + older_.size(); }
+
+private:
+    struct Key {
+        ShapingFont font;
+        QString text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept;
+    };
+    using Generation = std::unordered_map<Key, Shaped, KeyHash>;
+    struct RecentLayout {
+        Key key;
+        std::unique_ptr<QTextLayout> layout;
+    };
+
+    Shaped& find(Key&& key, const QFont& font);
+    // A new layout of the text: one made afresh costs less than one made
+    // again with another text.
+    RecentLayout& shapeRecent(const Key& key, const QFont& font);
+    RecentLayout* recent(const Key& key);
+
+    std::size_t capacity_;
+    QTextOption option_;
+    Generation newer_;
+    Generation older_;
+    static constexpr std::size_t kRecentKept = 4;
+    std::array<RecentLayout, kRecentKept> recent_;
+    std::size_t nextRecent_ = 0;
+};
+
+} // namespace Pavo::Internal

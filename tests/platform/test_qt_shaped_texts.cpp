@@ -1,0 +1,140 @@
+// Texts shaped once and kept: the widths are the font engine's own, the
+// store stays within its bounds, and a text drawn from its kept glyph runs
+// stands where the same text drawn from a fresh layout stands.
+
+#include "../../platform/qt/QtFontState.h"
+#include "../../platform/qt/QtImageSurface.h"
+#include "../../platform/qt/QtShapedTexts.h"
+
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace Pavo::Internal {
+namespace {
+
+struct Sample {
+    const char* font;
+    float size;
+    bool bold;
+    bool underline;
+    const char* text;
+};
+
+// Body and heading fonts, a zoomed size that is no whole point, a fallback
+// glyph and kerned pairs.
+const std::vector<Sample> kSamples = {
+    {"Arial", 8, false, false, "Invoice 4711 to customer account 42"},
+    {"Arial", 8.8f, false, false, "AVATAR Ty.Wo 1,234.56"},
+    {"Times New Roman", 14, true, false, "Trial balance"},
+    {"Courier New", 10, false, true, "underlined amount"},
+    {"Arial", 12, false, false, "Euro \u20AC and \u0416"},
+};
+
+QtFontState fontOf(const Sample& s)
+{
+    QtFontState font;
+    font.setName(QString::fromLatin1(s.font));
+    font.setSize(s.size);
+    font.setBold(s.bold);
+    font.setUnderline(s.underline);
+    return font;
+}
+
+TEST(QtShapedTexts, WidthsAreTheFontEnginesWhetherKeptReadyToDrawOrNot)
+{
+    QtShapedTexts texts;
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.text);
+        const QtFontState font = fontOf(s);
+        const QFont device(font.font(), &QtFontState::twipDevice());
+        const ShapingFont key{font.name(), s.size, s.bold, false, s.underline, false};
+        const QString text = QString::fromUtf8(s.text);
+        const float measured = font.width(text);
+        EXPECT_EQ(texts.shaped(key, device, text).width, measured);
+        const QtShapedTexts::Shaped& kept = texts.shaped(key, device, text, true);
+        EXPECT_EQ(kept.width, measured);
+        // Underlined texts are drawn from their layouts.
+        EXPECT_EQ(kept.hasRuns, !s.underline);
+        EXPECT_EQ(kept.runs.isEmpty(), s.underline);
+    }
+    EXPECT_EQ(texts.size(), kSamples.size());
+}
+
+TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
+{
+    QtShapedTexts texts(10);
+    const QFont device(QFont(QStringLiteral("Arial"), 8), &QtFontState::twipDevice());
+    const ShapingFont key{QStringLiteral("Arial"), 8};
+    for (int i = 0; i < 100; ++i) {
+        texts.shaped(key, device, QString::number(i));
+        EXPECT_LE(texts.size(), 20u);
+    }
+    // The newest is found again without growing the store.
+    const std::size_t before = texts.size();
+    texts.shaped(key, device, QStringLiteral("99"));
+    EXPECT_EQ(texts.size(), before);
+    // The same text in another font is measured in that font.
+    const QFont larger(QFont(QStringLiteral("Arial"), 16), &QtFontState::twipDevice());
+    const float width8 = texts.shaped(key, device, QStringLiteral("99")).width;
+    EXPECT_GT(texts.shaped(ShapingFont{QStringLiteral("Arial"), 16}, larger, QStringLiteral("99")).width, width8);
+}
+
+// The ink of each sample, drawn alone in a cell of its own, by a surface that
+// draws from kept glyph runs and by one that draws fresh layouts.
+QImage drawSamples(bool keepsGlyphRuns, double ratio)
+{
+    QtImageSurface surface(15.0f, ratio);
+    surface.setKeepsGlyphRuns(keepsGlyphRuns);
+    surface.setSize(9000, 1000.0f * static_cast<float>(kSamples.size()));
+    surface.clear();
+    float y = 200;
+    for (const Sample& s : kSamples) {
+        surface.setFontName(QString::fromLatin1(s.font));
+        surface.setFontSize(s.size);
+        surface.setFontBold(s.bold);
+        surface.setFontUnderline(s.underline);
+        surface.setCurrentX(333.3f);
+        surface.setCurrentY(y);
+        surface.print(QString::fromUtf8(s.text));
+        y += 1000;
+    }
+    return surface.image().copy();
+}
+
+QRect inkIn(const QImage& image, int top, int bottom)
+{
+    QRect ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(QtShapedTexts, GlyphRunsStandWhereTheLayoutPutsTheGlyphsWithinOneDevicePixel)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage fromRuns = drawSamples(true, ratio);
+        const QImage fromLayouts = drawSamples(false, ratio);
+        const int cell = fromRuns.height() / static_cast<int>(kSamples.size());
+        for (std::size_t i = 0; i < kSamples.size(); ++i) {
+            SCOPED_TRACE(kSamples[i].text);
+            const int top = static_cast<int>(i) * cell;
+            const QRect a = inkIn(fromRuns, top, top + cell);
+            const QRect b = inkIn(fromLayouts, top, top + cell);
+            ASSERT_FALSE(b.isEmpty());
+            EXPECT_LE(std::abs(a.left() - b.left()), 1);
+            EXPECT_LE(std::abs(a.right() - b.right()), 1);
+            EXPECT_LE(std::abs(a.top() - b.top()), 1);
+            EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1);
+        }
+    }
+}
+
+} // namespace
+} // namespace Pavo::Internal
