@@ -44,6 +44,8 @@ public:
     PageMeasure measure(RecordRange range) override;
     void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
     void readAhead() override;
+    // What the layouts, the paints and the reading ahead have shaped.
+    const QtShapedTexts& shapedTexts() const { return *shapedTexts_; }
 
 private:
     void makePaintSurface(double devicePixelRatio);
