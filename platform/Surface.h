@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LaterX.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +30,9 @@ public:
 
     // Where the next text or picture starts.
     virtual float currentX() const = 0;
+    // The same X, where measuring the text printed last (if the X still
+    // owes its width) may wait until the X is read.
+    virtual LaterX currentXLater() const { return currentX(); }
     virtual float currentY() const = 0;
     virtual void setCurrentX(float x) = 0;
     virtual void setCurrentY(float y) = 0;

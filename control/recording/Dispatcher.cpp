@@ -276,7 +276,8 @@ void Dispatcher::writeText(const QString& shown)
         canvas_.setCurrentX(drawing_.lastTextEndX);
     drawing_.lastTextStartX = canvas_.currentX();
     canvas_.print(shown);
-    drawing_.lastTextEndX = canvas_.currentX();
+    // Measured only if something reads where the text ended.
+    drawing_.lastTextEndX = canvas_.currentXLater();
 }
 
 void Dispatcher::endLine()
@@ -295,7 +296,7 @@ void Dispatcher::draw(const PrintItem& item, const Layout& layout)
     switch (item.kind) {
     case Kind::TextStay:
         writeText(item.text);
-        drawing_.currentX = canvas_.currentX();
+        drawing_.currentX = canvas_.currentXLater();
         break;
     case Kind::TextEndLine:
         writeText(item.text);

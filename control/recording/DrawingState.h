@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../../platform/LaterX.h"
+
 #include <QFont>
 #include <QString>
 
@@ -11,7 +13,8 @@ namespace Pavo::Internal {
 // return), the font name written into text records, and the once-only
 // warning flags for illegal values.
 struct DrawingState {
-    float currentX = 0;        // twips
+    // Twips; after a text that stays on its line, owed its width until read.
+    LaterX currentX = 0;
     float currentY = 0;        // twips
     QString fontName = QStringLiteral("Ms Sans Serif");
     float fontSize = 14;       // points
@@ -26,9 +29,10 @@ struct DrawingState {
     // Written into the FontName field of every record.
     QString recordedFontName = QStringLiteral("Ms Sans Serif");
 
-    // Canvas X before and after the last text written (twips).
+    // Canvas X before and after the last text written (twips); the end is
+    // measured when it is read.
     float lastTextStartX = 0;
-    float lastTextEndX = 0;
+    LaterX lastTextEndX = 0;
 
     // Direction of the last character row recorded (0 horizontal, 1
     // vertical), which a saved print file keeps; a saved print replay sets it.

@@ -166,7 +166,7 @@ void PavoPP1LTR::Impl::writeStoredProperties() const
     };
     put("Font", c.drawing.font, ambient);
     put("ForeColor", c.drawing.foreColor, 0);
-    put("CurrentX", c.drawing.currentX, 0.0f);
+    put("CurrentX", c.drawing.currentX.value(), 0.0f);
     put("CurrentY", c.drawing.currentY, 0.0f);
     put("FontBold", c.drawing.fontBold, false);
     put("FontItalic", c.drawing.fontItalic, false);

@@ -4,18 +4,19 @@ namespace Pavo::Internal {
 
 void QtPageCanvas::print(const QString& text)
 {
-    x_ += textWidth(text);
+    // Measured in the font of the moment, whenever the X is read.
+    xAfterText_ = LaterX(currentX(), [widths = widths_, font = font_, text] { return widths->width(font, text); });
 }
 
 void QtPageCanvas::newLine()
 {
-    x_ = 0;
+    setCurrentX(0);
     y_ += font_.lineSpacing();
 }
 
 void QtPageCanvas::clear()
 {
-    x_ = 0;
+    setCurrentX(0);
     y_ = 0;
 }
 

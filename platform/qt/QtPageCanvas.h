@@ -3,6 +3,8 @@
 #include "QtSurfaceBase.h"
 #include "QtTextWidthCache.h"
 
+#include <memory>
+
 namespace Pavo::Internal {
 
 // The hidden page canvas a job is recorded on. It is never shown, so it keeps
@@ -13,16 +15,22 @@ namespace Pavo::Internal {
 // Widths of short texts are kept per font (QtTextWidthCache), so that a
 // text the report prints again is not shaped again; the job start lets them
 // go with forgetMeasuredTexts().
+//
+// The X after a text owes the text's width until it is read (LaterX): a
+// host that sets X before each text never has its texts measured.
 class QtPageCanvas final : public QtSurfaceBase {
 public:
+    float currentX() const override { return xAfterText_.value(); }
+    LaterX currentXLater() const override { return xAfterText_; }
+    void setCurrentX(float x) override { x_ = x; xAfterText_ = x; }
     void print(const QString& text) override;
     void newLine() override;
     void clear() override;
 
-    float textWidth(const QString& text) const override { return widths_.width(font_, text); }
-    void forgetMeasuredTexts() override { widths_.clear(); }
+    float textWidth(const QString& text) const override { return widths_->width(font_, text); }
+    void forgetMeasuredTexts() override { widths_->clear(); }
     // Widths kept from earlier measurements.
-    qsizetype measuredTexts() const { return widths_.size(); }
+    qsizetype measuredTexts() const { return widths_->size(); }
 
     void paintPicture(const Picture&, float, float) override {}
     void paintPicture(const Picture&, float, float, float, float) override {}
@@ -37,7 +45,11 @@ public:
     void circle(float, float, float, int32_t, float, float, float) override {}
 
 private:
-    mutable QtTextWidthCache widths_;
+    // Shared with the X a text leaves owing its width, which may be read
+    // after the canvas is gone.
+    std::shared_ptr<QtTextWidthCache> widths_ = std::make_shared<QtTextWidthCache>();
+    // The X as print() left it; x_ follows it once it is read.
+    LaterX xAfterText_;
 };
 
 } // namespace Pavo::Internal

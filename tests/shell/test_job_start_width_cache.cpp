@@ -30,8 +30,9 @@ TEST_F(JobStart, ForgetsTheTextWidthsOfTheLastJob)
     ASSERT_NE(canvas, nullptr);
     control->StartPavoPrintPreview();
     for (int i = 0; i < 2; ++i) {
-        control->printText(QStringLiteral("Subtotal"), Pavo::A2_JumpToNextLine);
-        control->printText(QStringLiteral("4,711.08"), Pavo::A2_JumpToNextLine);
+        // Right-aligned texts are measured to be placed.
+        control->RightIT(QStringLiteral("Subtotal"), Pavo::A2_JumpToNextLine);
+        control->RightIT(QStringLiteral("4,711.08"), Pavo::A2_JumpToNextLine);
     }
     EXPECT_GT(canvas->measuredTexts(), 0);
     control->StartPavoPrintPreview();
