@@ -63,8 +63,10 @@ QtPaintingSurface::~QtPaintingSurface() = default;
 
 void QtPaintingSurface::shareShapedTexts(std::shared_ptr<QtShapedTexts> texts)
 {
-    if (texts)
+    if (texts) {
         shapedTexts_ = std::move(texts);
+        sharesShapedTexts_ = true;
+    }
 }
 
 const QtShapedTexts::Shaped& QtPaintingSurface::shaped(const QString& text) const
@@ -74,6 +76,8 @@ const QtShapedTexts::Shaped& QtPaintingSurface::shaped(const QString& text) cons
         shapingKey_ = font.key();
         shapingKeyGeneration_ = fontGeneration();
     }
+    if (!sharesShapedTexts_ && !keepsGlyphRuns_)
+        return shapedTexts_->shapedRecently(shapingKey_, font.font, text);
     return shapedTexts_->shaped(shapingKey_, font.font, text, keepsGlyphRuns_);
 }
 

@@ -39,8 +39,9 @@ public:
     void paintPicture(const Picture& picture, float x, float y) override;
     void paintPicture(const Picture& picture, float x, float y, float width, float height) override;
 
-    // Texts are shaped once into a store of shaped texts, the surface's own
-    // unless it shares one with other surfaces that draw the same pages.
+    // Texts are shaped once into a store of shaped texts shared with other
+    // surfaces that draw the same pages. A surface that shares none keeps
+    // only its last few layouts: what it measures it draws at once or not.
     void shareShapedTexts(std::shared_ptr<QtShapedTexts> texts);
     const std::shared_ptr<QtShapedTexts>& shapedTexts() const { return shapedTexts_; }
     // Texts measured here are kept ready to draw: for a surface that lays a
@@ -98,6 +99,7 @@ private:
     mutable ShapingFont shapingKey_;
     mutable unsigned shapingKeyGeneration_ = 0;
     bool keepsGlyphRuns_ = false;
+    bool sharesShapedTexts_ = false;
 };
 
 } // namespace Pavo::Internal

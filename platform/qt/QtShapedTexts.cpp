@@ -43,6 +43,13 @@ QtShapedTexts::RecentLayout& QtShapedTexts::shapeRecent(const Key& key, const QF
     slot.layout->beginLayout();
     slot.layout->createLine();
     slot.layout->endLayout();
+    slot.measured = Shaped();
+    const QTextLine line = slot.layout->lineAt(0);
+    if (line.isValid()) {
+        // The same advance QtFontState (and so the recording) measures.
+        slot.measured.width = static_cast<float>(line.horizontalAdvance());
+        slot.measured.lineAscent = static_cast<float>(line.ascent());
+    }
     return slot;
 }
 
@@ -56,14 +63,7 @@ QtShapedTexts::Shaped& QtShapedTexts::find(Key&& key, const QFont& font)
     }
     if (auto node = older_.extract(key))
         return newer_.insert(std::move(node)).position->second;
-    const RecentLayout& shaped = shapeRecent(key, font);
-    Shaped measured;
-    const QTextLine line = shaped.layout->lineAt(0);
-    if (line.isValid()) {
-        // The same advance QtFontState (and so the recording) measures.
-        measured.width = static_cast<float>(line.horizontalAdvance());
-        measured.lineAscent = static_cast<float>(line.ascent());
-    }
+    Shaped measured = shapeRecent(key, font).measured;
     return newer_.emplace(std::move(key), std::move(measured)).first->second;
 }
 
@@ -83,6 +83,15 @@ const QtShapedTexts::Shaped& QtShapedTexts::shaped(const ShapingFont& key, const
         found.hasRuns = true;
     }
     return found;
+}
+
+const QtShapedTexts::Shaped& QtShapedTexts::shapedRecently(const ShapingFont& key, const QFont& font,
+                                                           const QString& text)
+{
+    const Key wanted{key, text};
+    if (const RecentLayout* kept = recent(wanted))
+        return kept->measured;
+    return shapeRecent(wanted, font).measured;
 }
 
 const QTextLayout& QtShapedTexts::layout(const ShapingFont& key, const QFont& font, const QString& text)

@@ -62,6 +62,10 @@ public:
     // device; shaped now unless it is kept, and with its glyph runs when
     // `withRuns` (unless underlined or struck out).
     const Shaped& shaped(const ShapingFont& key, const QFont& font, const QString& text, bool withRuns = false);
+    // The same, looked for among the last few layouts alone and kept with
+    // them alone: for a surface whose texts no other surface draws, a text
+    // measured and then drawn is shaped once without the cost of keeping it.
+    const Shaped& shapedRecently(const ShapingFont& key, const QFont& font, const QString& text);
     // The layout of `text` in `font` on one line, ready to draw.
     const QTextLayout& layout(const ShapingFont& key, const QFont& font, const QString& text);
 
@@ -81,6 +85,7 @@ private:
     struct RecentLayout {
         Key key;
         std::unique_ptr<QTextLayout> layout;
+        Shaped measured;
     };
 
     Shaped& find(Key&& key, const QFont& font);

@@ -47,6 +47,7 @@ QtFontState fontOf(const Sample& s)
 TEST(QtShapedTexts, WidthsAreTheFontEnginesWhetherKeptReadyToDrawOrNot)
 {
     QtShapedTexts texts;
+    QtShapedTexts recentOnly;
     for (const Sample& s : kSamples) {
         SCOPED_TRACE(s.text);
         const QtFontState font = fontOf(s);
@@ -60,8 +61,11 @@ TEST(QtShapedTexts, WidthsAreTheFontEnginesWhetherKeptReadyToDrawOrNot)
         // Underlined texts are drawn from their layouts.
         EXPECT_EQ(kept.hasRuns, !s.underline);
         EXPECT_EQ(kept.runs.isEmpty(), s.underline);
+        EXPECT_EQ(recentOnly.shapedRecently(key, device, text).width, measured);
     }
     EXPECT_EQ(texts.size(), kSamples.size());
+    // Kept with the last few layouts alone.
+    EXPECT_EQ(recentOnly.size(), 0u);
 }
 
 TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
