@@ -268,6 +268,8 @@ void Dispatcher::append(RecordNumber number, const PrintItemRecord& record)
     job_.pageEndFlags.push_back(false);
 }
 
+void Dispatcher::completeItemFile() { files_.flush(); }
+
 void Dispatcher::writeText(const QString& shown)
 {
     // A negative X continues the text where the previous text ended; the

@@ -36,6 +36,10 @@ public:
     // unless that item brings its own.
     void setNextFromNumberLine(int16_t value) { nextFromNumberLine_ = value; }
 
+    // Writes the records still gathered to the job item file, so that it
+    // holds the whole job; throws the file error when they cannot be.
+    void completeItemFile();
+
     Surface& canvas() { return canvas_; }
 
 private:

@@ -21,6 +21,13 @@ QString describe(const RandomAccessFile& file)
     throw PavoError(number, what + QLatin1Char(' ') + describe(file));
 }
 
+constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+
+qint64 recordOffset(RecordNumber n)
+{
+    return static_cast<qint64>(n - 1) * static_cast<qint64>(kRecord);
+}
+
 } // namespace
 
 JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::array<float, 4>& defaultMarginsCm)
@@ -49,6 +56,7 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
         if (!items_.replaceWithNew(itemPath))
             fail(PavoError::PathFileAccessError, QStringLiteral("Cannot create the job item file"), items_);
         writesSinceNameCheck_ = 0;
+        nextAppended_ = 1;
 
         const qint64 size = definitions_.size();
         if (size < 0)
@@ -75,9 +83,31 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
     }
 }
 
+JobFiles::~JobFiles()
+{
+    try {
+        flush();
+    } catch (...) {
+        // A destructor cannot report: the records that did not reach the
+        // file are lost, and the file keeps only whole records.
+    }
+}
+
 void JobFiles::close()
 {
+    try {
+        flush();
+    } catch (...) {
+        closeFiles();
+        throw;
+    }
+    closeFiles();
+}
+
+void JobFiles::closeFiles()
+{
     readAheadCount_ = 0;
+    writeBufferCount_ = 0;
     items_.close();
     definitions_.close();
 }
@@ -107,20 +137,76 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
         requireStillNamed();
     readAheadCount_ = 0;
     const auto bytes = record.encode();
-    const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(PrintItemRecord::kFileSize);
-    if (!items_.writeAt(offset, bytes.data(), bytes.size())) {
-        const RandomAccessFile& failed = items_;
-        const QString reason = describe(failed);
-        // Keep only whole records: a write that stopped part-way leaves the
-        // file ending inside this record's slot, so cut it back to the slot's
-        // start. The length is asked for only here, as it costs a system call
-        // that every record would otherwise pay.
-        const qint64 sizeAfter = items_.size();
-        if (sizeAfter > offset && sizeAfter < offset + static_cast<qint64>(PrintItemRecord::kFileSize))
-            items_.resize(offset);
-        throw PavoError(PavoError::DeviceIoError,
-                        QStringLiteral("Cannot write record %1 of the job item file %2").arg(n).arg(reason));
+
+    // Recording appends record after record: they are gathered and written
+    // with one system call rather than one each.
+    if (n == nextAppended_) {
+        if (writeBufferCount_ == 0) {
+            writeBuffer_.resize(kWriteBufferRecords * kRecord);
+            writeBufferFirst_ = n;
+        }
+        std::copy(bytes.begin(), bytes.end(),
+                  writeBuffer_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(writeBufferCount_) * kRecord));
+        ++writeBufferCount_;
+        ++nextAppended_;
+        if (static_cast<std::size_t>(writeBufferCount_) == kWriteBufferRecords)
+            flush();
+        return;
     }
+
+    // Anywhere else (a page centred rewrites its records in place) the
+    // records gathered go first, so that the file's length and order stay
+    // those of the records written.
+    flush();
+    const LostRecords lost = writeRecords(n, bytes.data(), 1);
+    if (lost.first != 0)
+        failWrite(lost);
+    if (n >= nextAppended_)
+        nextAppended_ = n + 1;
+}
+
+void JobFiles::flush()
+{
+    if (writeBufferCount_ == 0)
+        return;
+    // Taken out of the buffer whether or not they reach the file: a failed
+    // write is reported once, not tried again at every later access.
+    const RecordNumber count = writeBufferCount_;
+    writeBufferCount_ = 0;
+    const LostRecords lost = writeRecords(writeBufferFirst_, writeBuffer_.data(), count);
+    if (lost.first != 0) {
+        nextAppended_ = lost.first;
+        failWrite(lost);
+    }
+}
+
+JobFiles::LostRecords JobFiles::writeRecords(RecordNumber first, const unsigned char* from, RecordNumber count)
+{
+    const qint64 offset = recordOffset(first);
+    const std::size_t length = static_cast<std::size_t>(count) * kRecord;
+    if (items_.writeAt(offset, from, length))
+        return {};
+    const QString reason = describe(items_);
+    // Keep only whole records: a write that stopped part-way leaves the file
+    // ending inside a record's slot, so cut it back to the slot's start. The
+    // length is asked for only here, as it costs a system call that every
+    // write would otherwise pay.
+    const qint64 sizeAfter = items_.size();
+    const qint64 end = offset + static_cast<qint64>(length);
+    qint64 wholeEnd = offset;
+    if (sizeAfter > offset && sizeAfter < end) {
+        wholeEnd = offset + (sizeAfter - offset) / static_cast<qint64>(kRecord) * static_cast<qint64>(kRecord);
+        if (wholeEnd != sizeAfter)
+            items_.resize(wholeEnd);
+    }
+    const auto written = static_cast<RecordNumber>((wholeEnd - offset) / static_cast<qint64>(kRecord));
+    return {first + written, reason};
+}
+
+void JobFiles::failWrite(const LostRecords& lost)
+{
+    throw PavoError(PavoError::DeviceIoError,
+                    QStringLiteral("Cannot write record %1 of the job item file %2").arg(lost.first).arg(lost.reason));
 }
 
 std::size_t JobFiles::readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n)
@@ -134,15 +220,15 @@ std::size_t JobFiles::readAt(qint64 offset, unsigned char* into, std::size_t len
 PrintItemRecord JobFiles::read(RecordNumber n)
 {
     requireOpen(items_);
-    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    flush();
     PrintItemRecord::Bytes bytes{};
     if (n < 1)
         return PrintItemRecord::decode(bytes);
-    const qint64 offset = static_cast<qint64>(n - 1) * static_cast<qint64>(kRecord);
+    const qint64 offset = recordOffset(n);
 
     // A page is read record after record: one read brings the next records
-    // along. Every write empties this buffer, so what is read is what the
-    // file holds.
+    // along. Every write empties this buffer and every read writes out the
+    // records gathered, so what is read is what was written.
     const auto buffered = [this](RecordNumber k) { return k >= readAheadFirst_ && k < readAheadFirst_ + readAheadCount_; };
     if (!buffered(n)) {
         readAhead_.resize(kReadAheadRecords * kRecord);
@@ -162,17 +248,17 @@ PrintItemRecord JobFiles::read(RecordNumber n)
 RecordNumber JobFiles::readRecords(RecordNumber first, std::span<unsigned char> into)
 {
     requireOpen(items_);
-    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    flush();
     if (first < 1)
         return 0;
     const std::size_t wanted = into.size() / kRecord * kRecord;
-    const qint64 offset = static_cast<qint64>(first - 1) * static_cast<qint64>(kRecord);
-    return static_cast<RecordNumber>(readAt(offset, into.data(), wanted, first) / kRecord);
+    return static_cast<RecordNumber>(readAt(recordOffset(first), into.data(), wanted, first) / kRecord);
 }
 
 RecordNumber JobFiles::itemCount()
 {
     requireOpen(items_);
+    flush();
     const qint64 size = items_.size();
     if (size < 0)
         fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the length of the job item file"), items_);

@@ -17,6 +17,11 @@ namespace Pavo::Internal {
 // Failures reach the caller as PavoError naming the file; the item file
 // never keeps a part of a record.
 //
+// Records appended in order are gathered and written kWriteBufferRecords at
+// a time; every other access to the item file writes them out first, so
+// what is read is always what was written. A failure to write them out
+// reaches the call that wrote them out.
+//
 // An open job holds the exclusive lock of the directory's definitions file
 // until it is closed, so that a second job, of this process or another,
 // cannot empty the files of a job that lives. Neither file is ever written
@@ -31,12 +36,19 @@ public:
     // How the definitions record came to be when the job opened.
     enum class DefinitionsOrigin { Read, Created, ReplacedShort };
 
+    JobFiles() = default;
+    JobFiles(const JobFiles&) = delete;
+    JobFiles& operator=(const JobFiles&) = delete;
+    ~JobFiles();
+
     // Closes any files still open, empties the item file and opens both. A
     // definitions file that is empty, or too short to hold a record, gets a
     // new record made of the default margins; a longer one is cut to its
     // record. Throws on failure and leaves nothing open; a directory whose
     // files another job holds is left untouched.
     DefinitionsOrigin open(const QString& directory, const std::array<float, 4>& defaultMarginsCm);
+    // Writes out the records still gathered, then closes both files; they
+    // are closed also when that write fails and throws.
     void close();
     bool isOpen() const { return items_.isOpen() && definitions_.isOpen(); }
 
@@ -44,7 +56,14 @@ public:
     QString definitionsPath() const { return definitions_.path(); }
 
     // Writes record n (1-based) in place; the file grows by whole records.
+    // The record after the last one is gathered with those before it and
+    // may reach the file only at a later call: a failure then names the
+    // first record that did not reach it, and those gathered are lost.
     void write(RecordNumber n, const PrintItemRecord& record);
+    // Writes the gathered records to the file, so that it holds the whole
+    // job; the end of a recording calls it. Those that cannot be written are
+    // dropped, not tried again.
+    void flush();
     // Reads record n; a slot past the end of the file reads as all zeros.
     PrintItemRecord read(RecordNumber n);
     // Reads whole records from record `first` (1-based) into `into`, as many
@@ -67,6 +86,26 @@ private:
     // Reads up to `length` bytes of the item file at `offset`; fewer at its
     // end. `n` names the record in an error.
     std::size_t readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n);
+
+    // Records written at the end and not yet in the file: writeBufferCount_
+    // whole records from writeBufferFirst_. nextAppended_ is the record after
+    // the last one gathered or written at the end of the file.
+    static constexpr std::size_t kWriteBufferRecords = 64;
+    std::vector<unsigned char> writeBuffer_;
+    RecordNumber writeBufferFirst_ = 0;
+    RecordNumber writeBufferCount_ = 0;
+    RecordNumber nextAppended_ = 1;
+    // Writes `count` whole records from record `first` on. On failure cuts
+    // the file back to its last whole record and returns the first record
+    // that did not reach it, with the system's reason; first is 0 when all
+    // of them did.
+    struct LostRecords {
+        RecordNumber first = 0;
+        QString reason;
+    };
+    LostRecords writeRecords(RecordNumber first, const unsigned char* from, RecordNumber count);
+    [[noreturn]] static void failWrite(const LostRecords& lost);
+    void closeFiles();
 
     // Records read ahead: readAheadCount_ whole records from readAheadFirst_.
     static constexpr std::size_t kReadAheadRecords = 64;

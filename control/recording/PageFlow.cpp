@@ -206,6 +206,9 @@ void PageFlow::printLastPage()
     if (job_.pagesFinished == 0 || lastPageHasItems || (!job_.afterPage && canvas.currentY() > geometry_.pageTopY))
         finishPage();
     canvas.setForeColor(kBlack);
+    // Recording ends here: the item file is made whole before the preview
+    // or anyone else reads it.
+    dispatcher_.completeItemFile();
 
     // A last page with nothing below its top (a job that ends right after a
     // page break) is left out of the page list.

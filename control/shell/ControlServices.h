@@ -49,4 +49,9 @@ struct ControlServices {
 // the real platform whole.
 std::unique_ptr<PavoPP1LTR> makeControl(std::unique_ptr<ControlServices> services, QWidget* parent = nullptr);
 
+// Writes the records the control's job still gathers to its item file, so
+// that the file can be read as it stands while the job records. The end of a
+// job does this itself.
+void completeItemFile(PavoPP1LTR& control);
+
 } // namespace Pavo::Internal

@@ -29,6 +29,8 @@ std::unique_ptr<PavoPP1LTR> Pavo::Internal::makeControl(std::unique_ptr<ControlS
     return std::make_unique<ControlOnServices>(std::move(services), parent);
 }
 
+void Pavo::Internal::completeItemFile(PavoPP1LTR& control) { control.d->files.flush(); }
+
 PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
     : services(completed(std::move(given))),
       pageCanvas(services->makePageCanvas()),

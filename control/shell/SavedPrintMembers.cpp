@@ -220,5 +220,10 @@ void PavoPP1LTR::Impl::closeFilesAtTeardown() noexcept
         // The control is going: what was written stays, nothing is reported.
     }
     savedPrint.close();
-    files.close();
+    try {
+        files.close();
+    } catch (const std::exception&) {
+        // The files are closed all the same; records that could not be
+        // written out go with the control.
+    }
 }

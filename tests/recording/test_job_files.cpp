@@ -9,6 +9,7 @@
 #include <PavoPP1LTR/PavoError.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -17,6 +18,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,35 +139,125 @@ TEST_F(JobFilesTest, UnwritableDirectoryFailsNamingTheFileAndLeavesNothingOpen)
     }
 }
 
-TEST_F(JobFilesTest, FailedWriteKeepsOnlyWholeRecords)
+// The file may grow only up to `limitBytes` while the callable runs; what it
+// throws is returned.
+std::optional<PavoError> failingWithFileSizeLimit(std::uint64_t limitBytes, const std::function<void()>& run)
 {
-    files.open(dir.path(), kDefaults);
-    files.write(1, PrintItemRecord{});
-    files.write(2, PrintItemRecord{});
-
-    // The file may grow only 100 bytes more: the third record is cut short.
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = before;
-    limit.rlim_cur = 2 * 263 + 100;
+    limit.rlim_cur = limitBytes;
     setrlimit(RLIMIT_FSIZE, &limit);
-    bool failed = false;
+    std::optional<PavoError> thrown;
     try {
-        files.write(3, PrintItemRecord{});
+        run();
     } catch (const PavoError& e) {
-        failed = true;
-        EXPECT_EQ(e.number(), PavoError::DeviceIoError);
-        // the system's reason for the part that could not be written
-        EXPECT_TRUE(e.message().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains(QLatin1String("Unknown error")));
+        thrown = e;
     }
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
+    return thrown;
+}
 
-    EXPECT_TRUE(failed);
-    EXPECT_EQ(QFile(file("pavo.rpt")).size(), 2 * 263);
-    EXPECT_EQ(files.itemCount(), 2);
+PrintItemRecord numbered(RecordNumber n)
+{
+    PrintItemRecord record;
+    record.kind = 1;
+    record.setItemText("record " + std::to_string(n));
+    return record;
+}
+
+TEST_F(JobFilesTest, FailedWriteKeepsOnlyWholeRecords)
+{
+    // Records gathered at the end reach the file when the buffer is full, at
+    // an explicit flush, or before a rewrite in place; one written in place
+    // goes at once (and fails as these do). Each failure names the first record that did not reach
+    // the file and leaves it ending with a whole record.
+    const struct {
+        const char* what;
+        RecordNumber inFile;   // written out before the limit is set
+        RecordNumber gathered;   // written after it, up to the failing call
+        std::function<void(JobFiles&)> failingCall;
+        RecordNumber firstLost;
+        RecordNumber kept;
+    } cases[] = {
+        {"explicit flush", 2, 10, [](JobFiles& f) { f.flush(); }, 5, 4},
+        {"the write that fills the buffer", 0, 63, [](JobFiles& f) { f.write(64, numbered(64)); }, 5, 4},
+        {"a rewrite in place while records are gathered", 2, 10,
+         [](JobFiles& f) { f.write(1, numbered(1)); }, 5, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        files.open(dir.path(), kDefaults);
+        for (RecordNumber n = 1; n <= c.inFile; ++n)
+            files.write(n, numbered(n));
+        files.flush();
+        for (RecordNumber n = c.inFile + 1; n <= c.inFile + c.gathered; ++n)
+            files.write(n, numbered(n));
+
+        // Room for four records and a part of the fifth.
+        const auto thrown = failingWithFileSizeLimit(4 * 263 + 100, [&] { c.failingCall(files); });
+        ASSERT_TRUE(thrown.has_value());
+        EXPECT_EQ(thrown->number(), PavoError::DeviceIoError);
+        EXPECT_TRUE(thrown->message().contains(QStringLiteral("record %1 ").arg(c.firstLost))) << thrown->message().toStdString();
+        // the system's reason for the part that could not be written
+        EXPECT_TRUE(thrown->message().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << thrown->message().toStdString();
+
+        EXPECT_EQ(QFile(file("pavo.rpt")).size(), c.kept * 263);
+        EXPECT_EQ(files.itemCount(), c.kept) << "the records that failed are not written again";
+        for (RecordNumber n = 1; n <= c.kept; ++n)
+            EXPECT_EQ(files.read(n), numbered(n)) << n;
+    }
+}
+
+TEST_F(JobFilesTest, ReadsSeeRecordsNotYetWrittenOut)
+{
+    files.open(dir.path(), kDefaults);
+    // More than a buffer's worth, ending inside the second one.
+    constexpr RecordNumber kWritten = 100;
+    for (RecordNumber n = 1; n <= kWritten; ++n) {
+        files.write(n, numbered(n));
+        if (n == 3) {
+            EXPECT_EQ(files.read(3), numbered(3)) << "read right after its write";
+        }
+    }
+    EXPECT_EQ(files.itemCount(), kWritten);
+
+    for (RecordNumber n = kWritten + 1; n <= kWritten + 5; ++n)
+        files.write(n, numbered(n));
+    // A scan across the records written out and those still gathered.
+    std::vector<unsigned char> block(20 * 263);
+    ASSERT_EQ(files.readRecords(kWritten - 9, block), 15);
+    for (RecordNumber i = 0; i < 15; ++i) {
+        PrintItemRecord::Bytes bytes{};
+        std::copy_n(block.begin() + i * 263, 263, bytes.begin());
+        EXPECT_EQ(PrintItemRecord::decode(bytes), numbered(kWritten - 9 + i)) << i;
+    }
+
+    // A record rewritten in place while later ones are gathered: both the
+    // rewrite and the later records are kept, in their places.
+    for (RecordNumber n = kWritten + 6; n <= kWritten + 8; ++n)
+        files.write(n, numbered(n));
+    PrintItemRecord centred = numbered(2);
+    centred.centerShiftPreview = 42;
+    files.write(2, centred);
+    files.write(kWritten + 9, numbered(kWritten + 9));
+    EXPECT_EQ(files.read(2), centred);
+    EXPECT_EQ(files.read(kWritten + 8), numbered(kWritten + 8));
+    EXPECT_EQ(files.read(kWritten + 9), numbered(kWritten + 9));
+    EXPECT_EQ(files.itemCount(), kWritten + 9);
+
+    // Closing writes out what is gathered; so does a job that goes without.
+    files.write(kWritten + 10, numbered(kWritten + 10));
+    files.close();
+    EXPECT_EQ(QFile(file("pavo.rpt")).size(), (kWritten + 10) * 263);
+    {
+        JobFiles dropped;
+        dropped.open(dir.path(), kDefaults);
+        dropped.write(1, numbered(1));
+    }
+    EXPECT_EQ(QFile(file("pavo.rpt")).size(), 263);
 }
 
 TEST_F(JobFilesTest, DirectoryThatDoesNotExistFailsNamingTheFile)
@@ -225,6 +318,7 @@ TEST_F(JobFilesTest, JobFilesAreNeverWrittenThroughALinkNorOpenedWhenTheyAreNoFi
         } else {
             files.open(dir.path(), kDefaults);
             files.write(1, PrintItemRecord{});
+            files.flush();
             const QFileInfo item(file("pavo.rpt"));
             EXPECT_FALSE(item.isSymLink());
             EXPECT_TRUE(item.isFile());
@@ -268,6 +362,7 @@ TEST_F(JobFilesTest, ASecondJobInTheDirectoryIsRefusedAndTheFirstGoesOn)
     }
     EXPECT_FALSE(second.isOpen());
     files.write(2, first);
+    files.flush();
     EXPECT_EQ(QFile(file("pavo.rpt")).size(), 2 * 263) << "the first job's file is the one in the directory";
     EXPECT_EQ(files.read(1), first);
 
@@ -347,6 +442,8 @@ TEST_F(TwoControls, ASecondControlStartingInTheSameDirectoryIsRefusedAndTheFirst
     }
     first.printText(QStringLiteral("two"), Pavo::A1_StayWhereYouAre);
     first.printLastPage();
+    // The end of the job has written every record out.
+    EXPECT_GE(QFileInfo(path("pavo.rpt")).size(), 3 * 263) << "two texts and the page number";
     EXPECT_GE(records().size(), 2u);
     EXPECT_EQ(records().at(1).itemText.substr(0, 3), "two");
 }

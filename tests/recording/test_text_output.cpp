@@ -269,14 +269,19 @@ TEST_F(TextOutput, ACallWhoseRecordCannotBeWrittenLeavesTheDrawingStateAsItWas)
         PavoPP1LTR& c = started();
         c.setFontSize(10);
         c.setCurrentX(700);
+        // Records are written out 64 at a time: the call's record is the
+        // one that fills the buffer, and only the records before it fit.
+        constexpr int kBefore = 63;
         c.printText(QStringLiteral("first"), Pavo::A1_StayWhereYouAre);
+        for (int i = 1; i < kBefore; ++i)
+            c.printText(QStringLiteral("more"), Pavo::A1_StayWhereYouAre);
         c.setCurrentX(900);
         c.fxProporional_CurrentY(Pavo::P1_Proporional_To_currentYofPageNumber);
         const float x = c.CurrentX(), y = c.CurrentY();
         const float startX = c.gtStartCurX(), endX = c.gtEndCurX();
         const float canvasX = canvas->currentX(), canvasY = canvas->currentY();
         {
-            const FileSizeLimit full(static_cast<rlim_t>(PrintItemRecord::kFileSize));
+            const FileSizeLimit full(static_cast<rlim_t>(kBefore * PrintItemRecord::kFileSize));
             EXPECT_THROW(each.call(c), PavoError);
         }
         EXPECT_FLOAT_EQ(c.CurrentX(), x);
@@ -285,18 +290,20 @@ TEST_F(TextOutput, ACallWhoseRecordCannotBeWrittenLeavesTheDrawingStateAsItWas)
         EXPECT_FLOAT_EQ(c.gtEndCurX(), endX);
         EXPECT_FLOAT_EQ(canvas->currentX(), canvasX);
         EXPECT_FLOAT_EQ(canvas->currentY(), canvasY);
-        EXPECT_EQ(records().size(), 1u);
+        EXPECT_EQ(records().size(), static_cast<std::size_t>(kBefore));
 
         // The next item is recorded as if the failed call had not been made,
         // the host's FromNumberLine still waiting for it.
         c.printText(QStringLiteral("next"), Pavo::A1_StayWhereYouAre);
         const auto rs = records();
-        ASSERT_EQ(rs.size(), 2u);
-        EXPECT_FLOAT_EQ(rs[1].curX, canvasX);
-        EXPECT_EQ(rs[1].fromNumberLine, 1);
-        EXPECT_FLOAT_EQ(rs[1].curY, c.currentYofPageNumber() - canvasY);
-        EXPECT_EQ(rs[1].alignH, 0);
-        EXPECT_EQ(rs[1].noCenter, 0);
+        ASSERT_EQ(rs.size(), static_cast<std::size_t>(kBefore + 1));
+        const PrintItemRecord& next = rs.back();
+        EXPECT_EQ(next.itemText.substr(0, 4), "next");
+        EXPECT_FLOAT_EQ(next.curX, canvasX);
+        EXPECT_EQ(next.fromNumberLine, 1);
+        EXPECT_FLOAT_EQ(next.curY, c.currentYofPageNumber() - canvasY);
+        EXPECT_EQ(next.alignH, 0);
+        EXPECT_EQ(next.noCenter, 0);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ScriptedServices.h"
 #include "TestSurface.h"
 
+#include "../../control/shell/ControlServices.h"
+
 #include "../../control/recording/PrintItemRecord.h"
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
@@ -58,6 +60,9 @@ protected:
 
     QByteArray fileBytes(const char* name) const
     {
+        // The job's last records may still be gathered in the control.
+        if (control)
+            completeItemFile(*control);
         QFile f(path(name));
         if (!f.open(QIODevice::ReadOnly))
             return {};
