@@ -41,11 +41,11 @@ public:
     JobFiles& operator=(const JobFiles&) = delete;
     ~JobFiles();
 
-    // Closes any files still open, empties the item file and opens both. A
-    // definitions file that is empty, or too short to hold a record, gets a
-    // new record made of the default margins; a longer one is cut to its
-    // record. Throws on failure and leaves nothing open; a directory whose
-    // files another job holds is left untouched.
+    // Closes any files still open (see close), empties the item file and
+    // opens both. A definitions file that is empty, or too short to hold a
+    // record, gets a new record made of the default margins; a longer one is
+    // cut to its record. Throws on failure and leaves nothing open; a
+    // directory whose files another job holds is left untouched.
     DefinitionsOrigin open(const QString& directory, const std::array<float, 4>& defaultMarginsCm);
     // Writes out the records still gathered, then closes both files; they
     // are closed also when that write fails and throws.
