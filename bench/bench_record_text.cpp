@@ -26,6 +26,11 @@
 // 263-byte record with one pwrite at its place in the file. The page number
 // that printPage records is measured and written by the floor too.
 //
+// The lean floor is the least once nothing is measured that no one reads:
+// the host places every text itself, so only the page number (centred) is
+// measured, and the records are written 64 to a pwrite, as the control
+// gathers them. lean_ratio is record_ms / lean_floor_ms.
+//
 // Counters: record_ms and floor_ms are the fastest job of each in the run,
 // ratio is record_ms / floor_ms, hits is the share of the host's texts that
 // an earlier item of the job had in the same font. Opening the job (and the
@@ -35,6 +40,7 @@
 // within one repetition).
 
 #include "../control/recording/PrintItemRecord.h"
+#include "../control/shell/ControlServices.h"
 #include "../platform/qt/QtFontState.h"
 
 #include <PavoPP1LTR/PavoPP1LTR.h>
@@ -249,6 +255,8 @@ double recordThroughTheControl(PavoPP1LTR& control, const std::vector<Step>& ste
         control.setCurrentY(step.y);
         control.printText(step.text, Pavo::A1_StayWhereYouAre);
     }
+    // The job's records are all in its file, as when the job ends.
+    Pavo::Internal::completeItemFile(control);
     return secondsSince(start);
 }
 
@@ -269,6 +277,42 @@ double recordTheFloor(int fd, const std::vector<QFontMetricsF>& metrics, const s
             return -1;
         offset += static_cast<off_t>(record.size());
     }
+    return secondsSince(start);
+}
+
+// The lean floor: only what a record's placement needs is measured (the
+// page number, centred between the margins; every other text is placed by
+// the host), and the records are written 64 to a pwrite, as the control
+// gathers them.
+double recordTheLeanFloor(int fd, const std::vector<QFontMetricsF>& metrics, const std::vector<Step>& steps)
+{
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    constexpr std::size_t kGathered = 64;
+    std::vector<char> records(kGathered * kRecord);
+    std::size_t gathered = 0;
+    int page = 1;
+    off_t offset = 0;
+    const auto writeOut = [&] {
+        const auto bytes = static_cast<ssize_t>(gathered * kRecord);
+        const bool written = pwrite(fd, records.data(), static_cast<std::size_t>(bytes), offset) == bytes;
+        offset += bytes;
+        gathered = 0;
+        return written;
+    };
+    const Clock::time_point start = Clock::now();
+    for (const Step& step : steps) {
+        char* record = records.data() + gathered * kRecord;
+        const float x = step.pageBreak ? static_cast<float>(metrics[static_cast<std::size_t>(step.font)].horizontalAdvance(
+                                             QStringLiteral("-%1-").arg(page++)))
+                                       : step.x;
+        std::memcpy(record + 45, &x, sizeof x);
+        const QByteArray text = step.text.toLatin1();
+        std::memcpy(record + 100, text.constData(), std::min<std::size_t>(static_cast<std::size_t>(text.size()), 100));
+        if (++gathered == kGathered && !writeOut())
+            return -1;
+    }
+    if (gathered > 0 && !writeOut())
+        return -1;
     return secondsSince(start);
 }
 
@@ -300,6 +344,7 @@ void RecordJob(benchmark::State& state, bool unique)
 
     double fastestRecord = std::numeric_limits<double>::infinity();
     double fastestFloor = std::numeric_limits<double>::infinity();
+    double fastestLean = std::numeric_limits<double>::infinity();
     bool floorFirst = false;
     for (auto _ : state) {
         control.StartPavoPrintPreview();
@@ -313,9 +358,11 @@ void RecordJob(benchmark::State& state, bool unique)
         const double recordSeconds = recordThroughTheControl(control, steps);
         if (!floorFirst)
             floorSeconds = recordTheFloor(fd, metrics, steps);
+        const bool leanWritten = ::ftruncate(fd, 0) == 0;
+        const double leanSeconds = leanWritten ? recordTheLeanFloor(fd, metrics, steps) : -1;
         ::close(fd);
         floorFirst = !floorFirst;
-        if (floorSeconds < 0 || QFileInfo(QString::fromLocal8Bit(floorPath)).size() != jobBytes) {
+        if (floorSeconds < 0 || leanSeconds < 0 || QFileInfo(QString::fromLocal8Bit(floorPath)).size() != jobBytes) {
             state.SkipWithError("cannot write the floor file");
             return;
         }
@@ -326,10 +373,13 @@ void RecordJob(benchmark::State& state, bool unique)
         state.SetIterationTime(recordSeconds);
         fastestRecord = std::min(fastestRecord, recordSeconds);
         fastestFloor = std::min(fastestFloor, floorSeconds);
+        fastestLean = std::min(fastestLean, leanSeconds);
     }
     state.counters["record_ms"] = fastestRecord * 1e3;
     state.counters["floor_ms"] = fastestFloor * 1e3;
     state.counters["ratio"] = fastestRecord / fastestFloor;
+    state.counters["lean_floor_ms"] = fastestLean * 1e3;
+    state.counters["lean_ratio"] = fastestRecord / fastestLean;
     state.counters["hits"] = repeatedShare(steps);
     state.counters["records/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kRecordsPerJob, benchmark::Counter::kIsRate);

@@ -9,6 +9,8 @@
 #include "PageGeometry.h"
 #include "Windows1252.h"
 
+#include <algorithm>
+
 #include "../../platform/Picture.h"
 #include "../../platform/Surface.h"
 
@@ -263,12 +265,36 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
 
 void Dispatcher::append(RecordNumber number, const PrintItemRecord& record)
 {
-    files_.write(number, record);
+    try {
+        files_.write(number, record);
+    } catch (const PavoError&) {
+        keepOnlyRecordsInTheFile();
+        throw;
+    }
     job_.recordCount = number;
     job_.pageEndFlags.push_back(false);
 }
 
-void Dispatcher::completeItemFile() { files_.flush(); }
+void Dispatcher::completeItemFile()
+{
+    try {
+        files_.flush();
+    } catch (const PavoError&) {
+        keepOnlyRecordsInTheFile();
+        throw;
+    }
+}
+
+void Dispatcher::keepOnlyRecordsInTheFile()
+{
+    // Records gathered for the file and lost with a failed write are no
+    // longer the job's: the next item takes the number of the first of them,
+    // so the job goes on without a gap. Pages end with the file written out,
+    // so only the open page loses items.
+    const RecordNumber kept = std::min(job_.recordCount, files_.appendedRecords());
+    job_.recordCount = kept;
+    job_.pageEndFlags.resize(static_cast<std::size_t>(kept) + 1);
+}
 
 void Dispatcher::writeText(const QString& shown)
 {

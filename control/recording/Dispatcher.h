@@ -43,6 +43,9 @@ public:
     Surface& canvas() { return canvas_; }
 
 private:
+    // After a failed write: the job holds only the records the file kept.
+    void keepOnlyRecordsInTheFile();
+
     // Where the item goes, before anything moves.
     struct Layout {
         // The canvas Y the item stands at.

@@ -64,6 +64,9 @@ public:
     // job; the end of a recording calls it. Those that cannot be written are
     // dropped, not tried again.
     void flush();
+    // The records written at the end of the file or gathered to be: after a
+    // failed write, those the file kept.
+    RecordNumber appendedRecords() const { return nextAppended_ - 1; }
     // Reads record n; a slot past the end of the file reads as all zeros.
     PrintItemRecord read(RecordNumber n);
     // Reads whole records from record `first` (1-based) into `into`, as many

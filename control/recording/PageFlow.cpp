@@ -138,6 +138,9 @@ void PageFlow::finishPage()
             printPageNumber(finished);
         if (state_.printFooters)
             printFooters();
+        // A page ends with its records in the file: a write that fails
+        // later loses items of the open page only.
+        dispatcher_.completeItemFile();
     } catch (...) {
         restoreFont();
         throw;

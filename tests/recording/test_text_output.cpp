@@ -307,5 +307,32 @@ TEST_F(TextOutput, ACallWhoseRecordCannotBeWrittenLeavesTheDrawingStateAsItWas)
     }
 }
 
+// Records gathered for the file and lost with a failed write leave the job:
+// the next item takes the first lost number, so the file has no gap.
+TEST_F(TextOutput, RecordsLostWithAFailedWriteLeaveTheJobWithoutAGap)
+{
+    PavoPP1LTR& c = started();
+    constexpr int kKept = 10;
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(kKept * PrintItemRecord::kFileSize));
+        bool failed = false;
+        for (int i = 0; i < 64 && !failed; ++i) {
+            try {
+                c.printText(QStringLiteral("item %1").arg(i), Pavo::A2_JumpToNextLine);
+            } catch (const PavoError& e) {
+                failed = true;
+                EXPECT_TRUE(e.message().contains(QStringLiteral("record %1 ").arg(kKept + 1)))
+                    << e.message().toStdString();
+            }
+        }
+        EXPECT_TRUE(failed);
+    }
+    c.printText(QStringLiteral("after"), Pavo::A2_JumpToNextLine);
+    const auto rs = records();
+    ASSERT_EQ(rs.size(), static_cast<std::size_t>(kKept + 1));
+    EXPECT_EQ(rs[kKept - 1].itemText.substr(0, 6), "item 9");
+    EXPECT_EQ(rs.back().itemText.substr(0, 5), "after");
+}
+
 } // namespace
 } // namespace Pavo::Internal::test
