@@ -36,10 +36,18 @@ QtShapedTexts::RecentLayout& QtShapedTexts::shapeRecent(const Key& key, const QF
 {
     RecentLayout& slot = recent_[nextRecent_];
     nextRecent_ = (nextRecent_ + 1) % kRecentKept;
+    // A slot's layout takes the next text in turn, so that its engine is
+    // not made anew for every text.
+    if (!slot.layout) {
+        slot.layout = std::make_unique<QTextLayout>(key.text, font);
+        slot.layout->setTextOption(option_);
+        slot.layout->setCacheEnabled(true);
+    } else {
+        if (!(slot.key.font == key.font))
+            slot.layout->setFont(font);
+        slot.layout->setText(key.text);
+    }
     slot.key = key;
-    slot.layout = std::make_unique<QTextLayout>(key.text, font);
-    slot.layout->setTextOption(option_);
-    slot.layout->setCacheEnabled(true);
     slot.layout->beginLayout();
     slot.layout->createLine();
     slot.layout->endLayout();

@@ -89,8 +89,8 @@ private:
     };
 
     Shaped& find(Key&& key, const QFont& font);
-    // A new layout of the text: one made afresh costs less than one made
-    // again with another text.
+    // Lays the text out in the next of the recent slots, whose layout it
+    // takes over.
     RecentLayout& shapeRecent(const Key& key, const QFont& font);
     RecentLayout* recent(const Key& key);
 
