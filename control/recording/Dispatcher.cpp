@@ -9,13 +9,12 @@
 #include "PageGeometry.h"
 #include "Windows1252.h"
 
-#include <algorithm>
-
 #include "../../platform/Picture.h"
 #include "../../platform/Surface.h"
 
 #include <PavoPP1LTR/PavoError.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Pavo::Internal {

@@ -41,6 +41,9 @@ void PreviewPageSource::makePaintSurface(double devicePixelRatio)
     paintSurface_.emplace(twipsPerPixel_, devicePixelRatio);
     paintSurface_->setBackColor(background_);
     paintSurface_->shareShapedTexts(shapedTexts_);
+    // A text the layout's store no longer holds is kept ready to draw once
+    // painted, so that the next paint does not shape it again.
+    paintSurface_->setKeepsGlyphRuns(true);
     paintReplay_.emplace(*paintSurface_, files_, geometry_, pictures_);
 }
 

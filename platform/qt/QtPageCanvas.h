@@ -22,7 +22,7 @@ class QtPageCanvas final : public QtSurfaceBase {
 public:
     float currentX() const override { return xAfterText_.value(); }
     LaterX currentXLater() const override { return xAfterText_; }
-    void setCurrentX(float x) override { x_ = x; xAfterText_ = x; }
+    void setCurrentX(float x) override { xAfterText_ = x; }
     void print(const QString& text) override;
     void newLine() override;
     void clear() override;
@@ -48,7 +48,7 @@ private:
     // Shared with the X a text leaves owing its width, which may be read
     // after the canvas is gone.
     std::shared_ptr<QtTextWidthCache> widths_ = std::make_shared<QtTextWidthCache>();
-    // The X as print() left it; x_ follows it once it is read.
+    // The current X, as print() or setCurrentX() left it.
     LaterX xAfterText_;
 };
 
