@@ -26,7 +26,8 @@
 // BM_NextPageAfterReading: the same, but before every click both windows
 // get the event loop to themselves for a while, as when the page is read
 // before Next is clicked, so that work either schedules for idle time
-// (reading the next page ahead) has run: warm.
+// (reading the next page ahead, drawing the part of it that will be seen)
+// has run: warm.
 // BM_ZoomChange: the zoom list between 100 % and 150 %, against the peer's
 // base factor and 1.5 times it. After the first change a cache may hold
 // both sizes: warm.
@@ -370,6 +371,14 @@ void nextPages(benchmark::State& state, bool reading)
     BothShown both(static_cast<int>(state.range(0)));
     const int last = static_cast<int>(both.pages.size());
     int page = 1;
+    if (!reading) {
+        // Showing the first page gave both the event loop: the second page
+        // may be ready. Paged to untimed, so that every timed click is cold.
+        both.control.button("cmd_4").click();
+        both.control.page().repaint();
+        both.peer.preview.setCurrentPage(++page);
+        both.peer.view().repaint();
+    }
     Pair pair;
     for (auto _ : state) {
         if (page == last) {

@@ -24,6 +24,8 @@ struct PageGeometry;
 struct LastText {
     float startX = 0;
     float endX = 0;
+
+    bool operator==(const LastText&) const = default;
 };
 
 // What the free-standing items of a replay under preview rules reached: the

@@ -44,6 +44,8 @@ struct ReplaySettings {
     bool monochrome = false;
     float screenTwipsPerPixelX = 15;
     float printerTwipsPerPixelX = 15;
+
+    bool operator==(const ReplaySettings&) const = default;
 };
 
 } // namespace Pavo::Internal

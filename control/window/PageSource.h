@@ -44,10 +44,12 @@ public:
     // records' shifts, its extents returned; nothing is shown.
     virtual PageMeasure measure(RecordRange range) = 0;
     // Prepares, while the window is idle, the page after the one laid out
-    // last, so that paging on to it draws at once. Changes nothing anyone
-    // reads and throws nothing: what it cannot read is read when that page
-    // is shown.
-    virtual void readAhead() = 0;
+    // last, so that paging on to it draws at once: its texts are shaped,
+    // and its part `visibleArea` (as `paint` takes it; empty: none) is
+    // drawn at the device pixel ratio, for the first paints after paging on
+    // to show if they ask for exactly that. Changes nothing anyone reads and
+    // throws nothing: what it cannot read is read when that page is shown.
+    virtual void readAhead(const QRect& visibleArea, double devicePixelRatio) = 0;
     // The hit painted over the page laid out last; a layout clears it.
     virtual void setHighlight(std::optional<PageHighlight> highlight) = 0;
 };

@@ -32,10 +32,18 @@ void PageView::showPage()
     const QSizeF twips = source_.pageSize();
     resize(toPixelsX(twips.width(), screen_), toPixelsY(twips.height(), screen_));
     update();
-    // Once the page is on the screen and the person reads it.
-    QTimer::singleShot(0, this, [this] {
+    readAheadDue_ = true;
+}
+
+void PageView::readAheadAfterPaint(double devicePixelRatio)
+{
+    readAheadDue_ = false;
+    // Once the page is on the screen and the person reads it. The part seen
+    // now is the part of the next page seen first, unless paging on
+    // scrolls; then that page is drawn when painted.
+    QTimer::singleShot(0, this, [this, devicePixelRatio] {
         if (laidOut_)
-            source_.readAhead();
+            source_.readAhead(visibleRegion().boundingRect(), devicePixelRatio);
     });
 }
 
@@ -60,6 +68,8 @@ void PageView::paintEvent(QPaintEvent* event)
         const double ratio = painter.device()->devicePixelRatioF();
         for (const QRect& area : event->region())
             source_.paint(painter, area, ratio);
+        if (readAheadDue_)
+            readAheadAfterPaint(ratio);
     } catch (...) {
         // Told once, after the paint, and not again until the page is laid
         // out anew: a box shown from inside a paint would paint again.

@@ -16,7 +16,8 @@ class PageSource;
 // The visible page canvas, p1 element 0. It holds no picture of the page:
 // every paint asks the page source to draw the exposed part at the
 // widget's device pixel ratio, so that text is sharp on HiDPI screens and
-// memory does not grow with the zoom.
+// memory does not grow with the zoom. While the person reads, the source
+// draws ahead the part of the next page that paging on will show.
 class PageView final : public QWidget {
     Q_OBJECT
 public:
@@ -31,12 +32,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // After the first paint of a page, so that reading ahead never holds
+    // the page's own paint back.
+    void readAheadAfterPaint(double devicePixelRatio);
+
     PageSource& source_;
     const ScreenService& screen_;
     MessageService& messages_;
     bool laidOut_ = false;
     // A paint failed since the last layout: the page shows its background.
     bool paintFailed_ = false;
+    bool readAheadDue_ = false;
 };
 
 } // namespace window

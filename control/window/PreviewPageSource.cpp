@@ -56,6 +56,7 @@ void PreviewPageSource::setBackground(int32_t colour)
 
 void PreviewPageSource::layOut()
 {
+    ++layouts_;
     laidOut_ = false;
     highlight_.reset();
     textBefore_ = LastText{view_.lastTextStartX, view_.lastTextEndX};
@@ -71,26 +72,67 @@ void PreviewPageSource::layOut()
     readAheadPage_ = 0;
 }
 
-void PreviewPageSource::readAhead()
+void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRatio)
 {
     const int next = view_.currentPage + 1;
     if (!laidOut_ || readAheadPage_ == next)
         return;
     readAheadPage_ = next;
+    drawnAhead_.reset();
     try {
         const RecordRange range = pageRecordRange(job_, view_.lastPageIndex, next, range_);
         // Laid out as this page was: the same zoom, options and page size,
-        // so that its texts are shaped in the fonts its own layout asks for.
-        readAheadSurface_.setSize(layoutSurface_.width(), layoutSurface_.height());
-        readAheadSurface_.setScaleSize(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight());
-        readAheadSurface_.clear();
-        RecordReplay replay(readAheadSurface_, files_, geometry_, pictures_);
-        replay.setSettings(settings_);
-        replay.setLastText(textBefore_);
-        replay.replay(range);
+        // so that its texts are shaped in the fonts its own layout asks
+        // for; after this page's last text, as its own layout will be.
+        const LastText before{view_.lastTextStartX, view_.lastTextEndX};
+        // Drawn as a paint draws it, which shapes every text of the page;
+        // shaped alone when none of it is seen.
+        QImage image;
+        if (!visibleArea.isEmpty()) {
+            image = QImage((QSizeF(visibleArea.size()) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(devicePixelRatio);
+        }
+        if (image.isNull()) {
+            readAheadSurface_.setSize(layoutSurface_.width(), layoutSurface_.height());
+            readAheadSurface_.setScaleSize(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight());
+            readAheadSurface_.clear();
+            RecordReplay replay(readAheadSurface_, files_, geometry_, pictures_);
+            replay.setSettings(settings_);
+            replay.setLastText(before);
+            replay.replay(range);
+            return;
+        }
+        {
+            QPainter painter(&image);
+            painter.translate(-visibleArea.topLeft());
+            paintRange(painter, visibleArea, devicePixelRatio, range, settings_, before, nullptr);
+        }
+        drawnAhead_ = DrawnAhead{layouts_,
+                                 range,
+                                 settings_,
+                                 before,
+                                 pageSize(),
+                                 QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()),
+                                 background_,
+                                 devicePixelRatio,
+                                 visibleArea,
+                                 std::move(image)};
     } catch (...) {
         // Nothing is lost: the page reads its records again when shown.
+        drawnAhead_.reset();
     }
+}
+
+bool PreviewPageSource::drawnAheadShows(const QRect& area, double devicePixelRatio) const
+{
+    if (!drawnAhead_ || highlight_)
+        return false;
+    const DrawnAhead& ahead = *drawnAhead_;
+    return ahead.afterLayout + 1 == layouts_ && ahead.range == range_ && ahead.settings == settings_ &&
+           ahead.textBefore == textBefore_ && ahead.size == pageSize() &&
+           ahead.scaleSize == QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()) &&
+           ahead.background == background_ && ahead.devicePixelRatio == devicePixelRatio &&
+           ahead.area.contains(area);
 }
 
 PageMeasure PreviewPageSource::measure(RecordRange range)
@@ -111,6 +153,7 @@ PageMeasure PreviewPageSource::measure(RecordRange range)
         ViewState& view;
         QtImageSurface& surface;
     } measuring(view_, layoutSurface_);
+    ++layouts_;
     laidOut_ = false;
     view_.range = range;
     previewPage_.render(PreviewPage::Range::Preset);
@@ -122,6 +165,17 @@ void PreviewPageSource::paint(QPainter& painter, const QRect& area, double devic
 {
     if (!laidOut_ || area.isEmpty())
         return;
+    if (drawnAheadShows(area, devicePixelRatio)) {
+        const QPointF from = QPointF(area.topLeft() - drawnAhead_->area.topLeft()) * devicePixelRatio;
+        painter.drawImage(QRectF(area), drawnAhead_->image, QRectF(from, QSizeF(area.size()) * devicePixelRatio));
+        return;
+    }
+    paintRange(painter, area, devicePixelRatio, range_, settings_, textBefore_, highlight_ ? &*highlight_ : nullptr);
+}
+
+void PreviewPageSource::paintRange(QPainter& painter, const QRect& area, double devicePixelRatio, RecordRange range,
+                                   const ReplaySettings& settings, LastText textBefore, const PageHighlight* highlight)
+{
     if (devicePixelRatio != paintSurface_->devicePixelRatio())
         makePaintSurface(devicePixelRatio);
     QtImageSurface& surface = *paintSurface_;
@@ -136,12 +190,12 @@ void PreviewPageSource::paint(QPainter& painter, const QRect& area, double devic
         ~Stop() { surface.stopDrawingOnto(); }
         QtImageSurface& surface;
     } stop{surface};
-    paintReplay_->setSettings(settings_);
-    paintReplay_->setLastText(textBefore_);
-    paintReplay_->replay(range_);
-    if (highlight_)
-        drawSearchHighlight(surface, SearchHighlight{highlight_->record, highlight_->prefix, highlight_->text},
-                            static_cast<float>(settings_.zoom), geometry_, settings_.pageNumberLineY);
+    paintReplay_->setSettings(settings);
+    paintReplay_->setLastText(textBefore);
+    paintReplay_->replay(range);
+    if (highlight)
+        drawSearchHighlight(surface, SearchHighlight{highlight->record, highlight->prefix, highlight->text},
+                            static_cast<float>(settings.zoom), geometry_, settings.pageNumberLineY);
 }
 
 } // namespace Pavo::Internal::window

@@ -7,6 +7,8 @@
 
 #include "../../platform/qt/QtImageSurface.h"
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,12 +45,32 @@ public:
     void paint(QPainter& painter, const QRect& area, double devicePixelRatio) override;
     PageMeasure measure(RecordRange range) override;
     void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
-    void readAhead() override;
+    void readAhead(const QRect& visibleArea, double devicePixelRatio) override;
     // What the layouts, the paints and the reading ahead have shaped.
     const QtShapedTexts& shapedTexts() const { return *shapedTexts_; }
 
 private:
+    // The part of the next page drawn ahead, and what it was drawn with.
+    struct DrawnAhead {
+        unsigned afterLayout = 0;
+        RecordRange range;
+        ReplaySettings settings;
+        LastText textBefore;
+        QSizeF size;
+        QSizeF scaleSize;
+        int32_t background = 0;
+        double devicePixelRatio = 1;
+        QRect area;
+        QImage image;
+    };
+
     void makePaintSurface(double devicePixelRatio);
+    // Replays `range` with `settings` onto `painter`'s part `area`, at the
+    // layout's page size, with `highlight` (may be null) over it.
+    void paintRange(QPainter& painter, const QRect& area, double devicePixelRatio, RecordRange range,
+                    const ReplaySettings& settings, LastText textBefore, const PageHighlight* highlight);
+    // Whether the page laid out last shows in `area` as it was drawn ahead.
+    bool drawnAheadShows(const QRect& area, double devicePixelRatio) const;
 
     JobFiles& files_;
     const JobState& job_;
@@ -72,10 +94,15 @@ private:
 
     std::optional<PageHighlight> highlight_;
 
-    // The page read ahead, and the surface it is laid out on: like the
-    // layout's, one pixel large, for it draws nothing that is kept.
+    // The page read ahead, and the surface it is laid out on when none of
+    // it is seen: like the layout's, one pixel large.
     int readAheadPage_ = 0;
     QtImageSurface readAheadSurface_;
+    // Layouts and measurings so far: a page drawn ahead is shown only by
+    // the layout right after the one it was drawn ahead of, so that nothing
+    // written to the job in between (centering's shifts) is missed.
+    unsigned layouts_ = 0;
+    std::optional<DrawnAhead> drawnAhead_;
 
     std::optional<QtImageSurface> paintSurface_;
     std::optional<RecordReplay> paintReplay_;

@@ -1,6 +1,8 @@
 // The page view's source reads the next page ahead while the window is
 // idle: its texts are shaped then, so that paging on to it shapes nothing,
-// and a page that cannot be read ahead is left to be read when shown.
+// and its visible part is drawn, so that paging on shows it at once, exactly
+// as a paint draws it and never after the job changed; a page that cannot be
+// read ahead is left to be read when shown.
 
 #include "../../control/window/PreviewPageSource.h"
 #include "../../platform/qt/QtPictureLoader.h"
@@ -43,6 +45,18 @@ protected:
         source.layOut();
     }
 
+    // The part `area` of the page laid out last, painted at `ratio`.
+    QImage painted(const QRect& area, double ratio)
+    {
+        QImage image((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::green);
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        source.paint(painter, area, ratio);
+        return image;
+    }
+
     PreviewJob job{PageMargins{850, 850, 850, 1984.5f}};
     QtPictureLoader pictures;
     window::PreviewPageSource source{job.files, job.job, job.geometry, job.view, pictures, 15, nullptr, {}};
@@ -53,7 +67,7 @@ TEST_F(PageReadAhead, TheNextPageIsShapedAheadAndShowingItShapesNothing)
     show(1);
     const std::size_t firstPage = source.shapedTexts().size();
     EXPECT_EQ(firstPage, static_cast<std::size_t>(kLinesPerPage));
-    source.readAhead();
+    source.readAhead(QRect(), 1.0);
     const std::size_t withNext = source.shapedTexts().size();
     EXPECT_EQ(withNext, 2u * kLinesPerPage);
     show(2);
@@ -73,17 +87,81 @@ TEST_F(PageReadAhead, TheNextPageIsShapedAheadAndShowingItShapesNothing)
     EXPECT_GT(ink, 0);
 }
 
+TEST_F(PageReadAhead, ThePageDrawnAheadShowsAsAPaintDrawsIt)
+{
+    const QRect seen(0, 30, 300, 160);
+    const QRect inside(40, 60, 120, 50);
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        show(2);
+        const QImage drawnNow = painted(seen, ratio);
+        const QImage partNow = painted(inside, ratio);
+        show(1);
+        source.readAhead(seen, ratio);
+        // Paging on shows what was drawn ahead without reading the page's
+        // records again: a record changed behind the source's back after
+        // paging on is not seen where the page was drawn ahead.
+        show(2);
+        PrintItemRecord first = job.files.read(kLinesPerPage + 1);
+        const PrintItemRecord kept = first;
+        first.curY += 600;
+        job.files.write(kLinesPerPage + 1, first);
+        EXPECT_EQ(painted(seen, ratio), drawnNow);
+        EXPECT_EQ(painted(inside, ratio), partNow);
+        job.files.write(kLinesPerPage + 1, kept);
+    }
+}
+
+TEST_F(PageReadAhead, AChangeBetweenDrawingAheadAndPagingOnIsShown)
+{
+    const QRect seen(0, 0, 300, 200);
+    show(1);
+    source.readAhead(seen, 1.0);
+    // Centering measures the page and writes its records' shifts in place:
+    // here the first line of page 2 moves right.
+    source.measure(RecordRange{kLinesPerPage + 1, 2 * kLinesPerPage});
+    PrintItemRecord moved = job.files.read(kLinesPerPage + 1);
+    moved.curX += 1500;
+    job.files.write(kLinesPerPage + 1, moved);
+    show(2);
+    const QImage shown = painted(seen, 1.0);
+
+    // A source that drew nothing ahead.
+    window::PreviewPageSource fresh{job.files, job.job, job.geometry, job.view, pictures, 15, nullptr, {}};
+    fresh.layOut();
+    QImage expected(seen.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        fresh.paint(painter, seen, 1.0);
+    }
+    EXPECT_EQ(shown, expected);
+
+    // Nor does a background or a highlight set since show the page as it
+    // was drawn ahead.
+    show(1);
+    source.readAhead(seen, 1.0);
+    show(2);
+    source.setBackground(0x00C0FFFF);
+    fresh.setBackground(0x00C0FFFF);
+    QImage yellow(seen.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&yellow);
+        fresh.paint(painter, seen, 1.0);
+    }
+    EXPECT_EQ(painted(seen, 1.0), yellow);
+}
+
 TEST_F(PageReadAhead, TheLastPageAndAFileCutShortReadNothingAheadAndThrowNothing)
 {
     show(kPages);
     const std::size_t shown = source.shapedTexts().size();
-    EXPECT_NO_THROW(source.readAhead());
+    EXPECT_NO_THROW(source.readAhead(QRect(), 1.0));
     EXPECT_EQ(source.shapedTexts().size(), shown);
 
     show(1);
     // The item file ends within the first page's records.
     ASSERT_TRUE(QFile::resize(job.dir.filePath(QStringLiteral("pavo.rpt")), 263 * 5));
-    EXPECT_NO_THROW(source.readAhead());
+    EXPECT_NO_THROW(source.readAhead(QRect(), 1.0));
 }
 
 } // namespace
