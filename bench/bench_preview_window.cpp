@@ -159,8 +159,9 @@ double residentMiB()
                              : 0;
 }
 
-// Lays the page out and paints the visible area, as the window does when a
-// page is shown; the growth of the resident set over the steps before.
+// Lays the page out, paints the visible area and reads the next page ahead,
+// as the window does when a page is shown; the growth of the resident set
+// over the steps before.
 void BM_Memory(benchmark::State& state)
 {
     LargestJob& job = largestJob();
@@ -176,6 +177,8 @@ void BM_Memory(benchmark::State& state)
         QPainter painter(&target);
         for (int top = 0; top < 2000; top += kScrollStepPixels * 8)
             source.paint(painter, QRect(0, top, kAreaWidth, kAreaHeight), ratio);
+        // The next page's visible part, drawn ahead while the page is read.
+        source.readAhead(QRect(0, 0, kAreaWidth, kAreaHeight), ratio);
     };
     for (auto _ : state) {
         const double before = residentMiB();

@@ -60,7 +60,7 @@ void ledgerLine(PavoPP1LTR& preview, const QString& account, const QString& amou
 
 constexpr const char* kUsage =
     "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [--show print] [--zoom PERCENT]\n"
-    "                    [--search TEXT] [DIRECTORY]\n"
+    "                    [--search TEXT] [--next] [DIRECTORY]\n"
     "\n"
     "Records a two-page report with the print-preview control into the job\n"
     "files pavo.rpt and pavo.dfn of DIRECTORY (default: the current one) and\n"
@@ -81,6 +81,8 @@ constexpr const char* kUsage =
     "  --search TEXT       search the job for TEXT as a person would (Search,\n"
     "                      the text, the frame's Search button): the page of\n"
     "                      the hit is shown with the text in magenta.\n"
+    "  --next              once the first page is shown, page on to the second\n"
+    "                      with the Next button, as a person who read it would.\n"
     "  --help              show this text.\n";
 
 struct Arguments {
@@ -90,6 +92,7 @@ struct Arguments {
     bool showPrintDialog = false;
     std::optional<int> zoomPercent;
     std::optional<QString> search;
+    bool next = false;
 };
 
 // Nothing when the arguments cannot be used; the reason is on stderr then.
@@ -126,6 +129,8 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
             a.zoomPercent = percent;
         } else if (std::strcmp(arg, "--search") == 0 && hasValue) {
             a.search = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(arg, "--next") == 0) {
+            a.next = true;
         } else if (arg[0] == '-') {
             std::fprintf(stderr, "example-host: unknown or incomplete option %s\n", arg);
             return std::nullopt;
@@ -255,6 +260,12 @@ int main(int argc, char** argv)
             preview.findChild<QAbstractButton*>(QStringLiteral("cmd_6"))->click();
             preview.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(*arguments->search);
             preview.findChild<QAbstractButton*>(QStringLiteral("cmdSearch"))->click();
+        }
+        if (arguments->next) {
+            // The first page on the screen and read for a moment, then Next.
+            QApplication::processEvents();
+            QApplication::processEvents();
+            preview.findChild<QAbstractButton*>(QStringLiteral("cmd_4"))->click();
         }
         if (arguments->showPrintDialog) {
             // Without a printer the dialog tells of a printer problem in a
