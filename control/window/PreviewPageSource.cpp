@@ -108,6 +108,7 @@ void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRa
             paintRange(painter, visibleArea, devicePixelRatio, range, settings_, before, nullptr);
         }
         drawnAhead_ = DrawnAhead{layouts_,
+                                 margins(),
                                  range,
                                  settings_,
                                  before,
@@ -123,12 +124,17 @@ void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRa
     }
 }
 
+PreviewPageSource::Margins PreviewPageSource::margins() const
+{
+    return {geometry_.leftMargin, geometry_.rightMargin, geometry_.pageTopY, geometry_.bottomMargin};
+}
+
 bool PreviewPageSource::drawnAheadShows(const QRect& area, double devicePixelRatio) const
 {
     if (!drawnAhead_ || highlight_)
         return false;
     const DrawnAhead& ahead = *drawnAhead_;
-    return ahead.afterLayout + 1 == layouts_ && ahead.range == range_ && ahead.settings == settings_ &&
+    return ahead.afterLayout + 1 == layouts_ && ahead.margins == margins() && ahead.range == range_ && ahead.settings == settings_ &&
            ahead.textBefore == textBefore_ && ahead.size == pageSize() &&
            ahead.scaleSize == QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()) &&
            ahead.background == background_ && ahead.devicePixelRatio == devicePixelRatio &&

@@ -50,9 +50,18 @@ public:
     const QtShapedTexts& shapedTexts() const { return *shapedTexts_; }
 
 private:
+    // What a paint reads of the page geometry.
+    struct Margins {
+        float left = 0;
+        float right = 0;
+        float pageTop = 0;
+        float bottom = 0;
+        bool operator==(const Margins&) const = default;
+    };
     // The part of the next page drawn ahead, and what it was drawn with.
     struct DrawnAhead {
         unsigned afterLayout = 0;
+        Margins margins;
         RecordRange range;
         ReplaySettings settings;
         LastText textBefore;
@@ -65,6 +74,7 @@ private:
     };
 
     void makePaintSurface(double devicePixelRatio);
+    Margins margins() const;
     // Replays `range` with `settings` onto `painter`'s part `area`, at the
     // layout's page size, with `highlight` (may be null) over it.
     void paintRange(QPainter& painter, const QRect& area, double devicePixelRatio, RecordRange range,
