@@ -1,18 +1,27 @@
-// The page view's source reads the next page ahead while the window is
-// idle: its texts are shaped then, so that paging on to it shapes nothing,
+// The page view has the next page read ahead once the page is painted, and
+// its source reads it ahead while the window is idle: its texts are shaped then, so that paging on to it shapes nothing,
 // and its visible part is drawn, so that paging on shows it at once, exactly
 // as a paint draws it and never after the job changed; a page that cannot be
 // read ahead is left to be read when shown.
 
+#include "../../control/window/PageView.h"
 #include "../../control/window/PreviewPageSource.h"
+#include "../../platform/ScreenService.h"
 #include "../../platform/qt/QtPictureLoader.h"
 #include "../support/PreviewJob.h"
+#include "../support/ScriptedMessages.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -162,6 +171,46 @@ TEST_F(PageReadAhead, TheLastPageAndAFileCutShortReadNothingAheadAndThrowNothing
     // The item file ends within the first page's records.
     ASSERT_TRUE(QFile::resize(job.dir.filePath(QStringLiteral("pavo.rpt")), 263 * 5));
     EXPECT_NO_THROW(source.readAhead(QRect(), 1.0));
+}
+
+// A page source that notes what the view asks of it.
+class NotingSource final : public window::PageSource {
+public:
+    std::vector<std::string> calls;
+    QRect readAheadArea;
+
+    void layOut() override { calls.emplace_back("layOut"); }
+    QSizeF pageSize() const override { return {6000, 6000}; }
+    void setBackground(int32_t) override {}
+    void paint(QPainter&, const QRect&, double) override { calls.emplace_back("paint"); }
+    PageMeasure measure(RecordRange) override { return {}; }
+    void readAhead(const QRect& visibleArea, double) override
+    {
+        calls.emplace_back("readAhead");
+        readAheadArea = visibleArea;
+    }
+    void setHighlight(std::optional<window::PageHighlight>) override {}
+};
+
+TEST(PageViewReadAhead, TheNextPageIsReadAheadOnceAfterThePageIsPaintedWithThePartSeen)
+{
+    NotingSource source;
+    FixedScreen screen(800, 600);
+    ScriptedMessages messages;
+    QWidget frame;
+    frame.resize(300, 200);
+    window::PageView view(source, screen, messages, &frame);
+    frame.show();
+    view.showPage();
+    QApplication::processEvents();
+    view.repaint();
+    QApplication::processEvents();
+    ASSERT_GE(source.calls.size(), 3u);
+    EXPECT_EQ(source.calls[0], "layOut");
+    EXPECT_EQ(source.calls[1], "paint");
+    EXPECT_EQ(std::count(source.calls.begin(), source.calls.end(), "readAhead"), 1);
+    // The page is 400 x 400 pixels; its frame shows 300 x 200 of it.
+    EXPECT_EQ(source.readAheadArea, QRect(0, 0, 300, 200));
 }
 
 } // namespace
