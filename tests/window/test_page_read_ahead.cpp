@@ -1,8 +1,9 @@
 // The page view has the next page read ahead once the page is painted, and
-// its source reads it ahead while the window is idle: its texts are shaped then, so that paging on to it shapes nothing,
-// and its visible part is drawn, so that paging on shows it at once, exactly
-// as a paint draws it and never after the job changed; a page that cannot be
-// read ahead is left to be read when shown.
+// its source reads it ahead while the window is idle: its texts are shaped
+// then, so that paging on to it shapes nothing, and its visible part is
+// drawn, so that paging on shows it at once, exactly as a paint draws it and
+// never after the job changed; a page that cannot be read ahead is left to
+// be read when shown.
 
 #include "../../control/window/PageView.h"
 #include "../../control/window/PreviewPageSource.h"
