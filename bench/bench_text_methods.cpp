@@ -119,32 +119,39 @@ QPointF twipsAt(std::size_t index)
     return {kLeftTwips + 1800.0 * (i % 5), kLeftTwips + kLineTwips * (i / 5.0)};
 }
 
-void BM_Advance(benchmark::State& state)
+// The sum of `measure(text)` over a page's texts.
+template <class Measure>
+void measurePage(benchmark::State& state, Measure measure)
 {
-    const QFontMetricsF metrics(twipFont());
     for (auto _ : state) {
         state.PauseTiming();
         const std::vector<QString> texts = ledgerTexts(nextPage());
         state.ResumeTiming();
         qreal sum = 0;
         for (const QString& text : texts)
-            sum += metrics.horizontalAdvance(text);
+            sum += measure(text);
         benchmark::DoNotOptimize(sum);
     }
+}
+
+void BM_Advance(benchmark::State& state)
+{
+    const QFontMetricsF metrics(twipFont());
+    measurePage(state, [&](const QString& text) { return metrics.horizontalAdvance(text); });
 }
 
 void BM_LineLayout(benchmark::State& state)
 {
     OneLineLayout one(twipFont());
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::vector<QString> texts = ledgerTexts(nextPage());
-        state.ResumeTiming();
-        qreal sum = 0;
-        for (const QString& text : texts)
-            sum += layOut(one.layout, text).horizontalAdvance();
-        benchmark::DoNotOptimize(sum);
-    }
+    measurePage(state, [&](const QString& text) { return layOut(one.layout, text).horizontalAdvance(); });
+}
+
+void BM_LineLayoutRuns(benchmark::State& state)
+{
+    OneLineLayout one(twipFont());
+    measurePage(state, [&](const QString& text) {
+        return static_cast<qreal>(layOut(one.layout, text).glyphRuns().size());
+    });
 }
 
 // The texts drawn by `draw(painter, index, text)` onto a cleared page
@@ -175,20 +182,6 @@ void BM_LineLayoutDraw(benchmark::State& state)
     drawPage(state, 1440, true, [&](QPainter& p, std::size_t i, const QString& text) {
         layOut(one.layout, text).draw(&p, twipsAt(i));
     });
-}
-
-void BM_LineLayoutRuns(benchmark::State& state)
-{
-    OneLineLayout one(twipFont());
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::vector<QString> texts = ledgerTexts(nextPage());
-        state.ResumeTiming();
-        qsizetype runs = 0;
-        for (const QString& text : texts)
-            runs += layOut(one.layout, text).glyphRuns().size();
-        benchmark::DoNotOptimize(runs);
-    }
 }
 
 void BM_KeptRunsDraw(benchmark::State& state)
