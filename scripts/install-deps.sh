@@ -9,6 +9,7 @@ packages=(
   qt6-image-formats-plugins qt6-svg-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fontconfig
+  libharfbuzz-dev libfreetype-dev libfontconfig-dev
   xvfb xauth
   cups cups-client printer-driver-cups-pdf libcups2-dev
   poppler-utils

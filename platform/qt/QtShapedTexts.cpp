@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QTextLine>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <utility>
@@ -61,6 +62,40 @@ QtShapedTexts::RecentLayout& QtShapedTexts::shapeRecent(const Key& key, const QF
     return slot;
 }
 
+QtLineShaper* QtShapedTexts::shaperFor(const ShapingFont& key, const QFont& font)
+{
+    if (lastShaper_ < shapers_.size() && shapers_[lastShaper_].font == key)
+        return shapers_[lastShaper_].shaper.get();
+    const auto same = std::find_if(shapers_.begin(), shapers_.end(), [&](const FontShaper& s) { return s.font == key; });
+    if (same != shapers_.end()) {
+        lastShaper_ = static_cast<std::size_t>(same - shapers_.begin());
+        return same->shaper.get();
+    }
+    // Fonts are few: a report has a handful, a zoom a handful of sizes.
+    constexpr std::size_t kShapersKept = 64;
+    if (shapers_.size() >= kShapersKept)
+        shapers_.erase(shapers_.begin());
+    shapers_.push_back(FontShaper{key, QtLineShaper::forFont(font)});
+    lastShaper_ = shapers_.size() - 1;
+    return shapers_.back().shaper.get();
+}
+
+bool QtShapedTexts::shapeLine(const Key& key, const QFont& font, Shaped& shaped)
+{
+    // Qt draws the underline and strike-out line of a glyph run in the
+    // wrong place under a scaled painter: such texts are laid out by Qt.
+    if (key.font.underline || key.font.strikethru)
+        return false;
+    QtLineShaper* shaper = shaperFor(key.font, font);
+    if (!shaper || !shaper->shape(key.text, line_))
+        return false;
+    shaped.width = line_.width;
+    shaped.lineAscent = line_.ascent;
+    shaped.hasRuns = true;
+    shaped.runs = QList<QGlyphRun>{line_.run};
+    return true;
+}
+
 QtShapedTexts::Shaped& QtShapedTexts::find(Key&& key, const QFont& font)
 {
     if (const auto kept = newer_.find(key); kept != newer_.end())
@@ -71,7 +106,9 @@ QtShapedTexts::Shaped& QtShapedTexts::find(Key&& key, const QFont& font)
     }
     if (auto node = older_.extract(key))
         return newer_.insert(std::move(node)).position->second;
-    Shaped measured = shapeRecent(key, font).measured;
+    Shaped measured;
+    if (!shapeLine(key, font, measured))
+        measured = shapeRecent(key, font).measured;
     return newer_.emplace(std::move(key), std::move(measured)).first->second;
 }
 
@@ -96,9 +133,19 @@ const QtShapedTexts::Shaped& QtShapedTexts::shaped(const ShapingFont& key, const
 const QtShapedTexts::Shaped& QtShapedTexts::shapedRecently(const ShapingFont& key, const QFont& font,
                                                            const QString& text)
 {
-    const Key wanted{key, text};
+    Key wanted{key, text};
+    for (const RecentLine& kept : recentLines_) {
+        if (kept.shaped.hasRuns && kept.key == wanted)
+            return kept.shaped;
+    }
     if (const RecentLayout* kept = recent(wanted))
         return kept->measured;
+    RecentLine& slot = recentLines_[nextRecentLine_];
+    if (shapeLine(wanted, font, slot.shaped)) {
+        nextRecentLine_ = (nextRecentLine_ + 1) % kRecentKept;
+        slot.key = std::move(wanted);
+        return slot.shaped;
+    }
     return shapeRecent(wanted, font).measured;
 }
 
@@ -116,6 +163,8 @@ void QtShapedTexts::clear()
     older_.clear();
     for (RecentLayout& kept : recent_)
         kept.layout.reset();
+    for (RecentLine& kept : recentLines_)
+        kept = RecentLine();
 }
 
 } // namespace Pavo::Internal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtLineShaper.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
@@ -11,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Pavo::Internal {
 
@@ -32,10 +35,12 @@ struct ShapingFont {
 // on a later visit. Shapes at 1440 DPI do not depend on the device they are
 // drawn on, so surfaces of every resolution share one.
 //
-// A text is kept with its advance; its glyph runs, which cost as much again
-// to take out of the layout, only when asked for, by a surface that lays a
-// page out for others to paint. The last few layouts stay as they are, so
-// that a text measured and then drawn at once is shaped once.
+// A text that QtLineShaper can shape (one font, no controls) is shaped by
+// it and kept with its one glyph run. Any other is laid out by Qt and kept
+// with its advance; its glyph runs, which cost as much again to take out of
+// the layout, only when asked for, by a surface that lays a page out for
+// others to paint. The last few texts stay as they are, so that a text
+// measured and then drawn at once is shaped once.
 //
 // Bounded: texts are kept in two generations of at most `capacity` each;
 // when the newer one is full the older one is dropped, and a text found in
@@ -69,6 +74,8 @@ public:
     // The layout of `text` in `font` on one line, ready to draw.
     const QTextLayout& layout(const ShapingFont& key, const QFont& font, const QString& text);
 
+    // Forgets every text; the shapers of the fonts (no texts, only each
+    // font's glyphs and advances, as Qt keeps its font engines) stay.
     void clear();
     std::size_t size() const { return newer_.size() + older_.size(); }
 
@@ -88,7 +95,19 @@ private:
         Shaped measured;
     };
 
+    struct FontShaper {
+        ShapingFont font;
+        std::unique_ptr<QtLineShaper> shaper;
+    };
+    struct RecentLine {
+        Key key;
+        Shaped shaped;
+    };
+
     Shaped& find(Key&& key, const QFont& font);
+    // Shapes the text with its font's shaper, when it has one that can.
+    bool shapeLine(const Key& key, const QFont& font, Shaped& shaped);
+    QtLineShaper* shaperFor(const ShapingFont& key, const QFont& font);
     // Lays the text out in the next of the recent slots, whose layout it
     // takes over.
     RecentLayout& shapeRecent(const Key& key, const QFont& font);
@@ -101,6 +120,11 @@ private:
     static constexpr std::size_t kRecentKept = 4;
     std::array<RecentLayout, kRecentKept> recent_;
     std::size_t nextRecent_ = 0;
+    std::array<RecentLine, kRecentKept> recentLines_;
+    std::size_t nextRecentLine_ = 0;
+    std::vector<FontShaper> shapers_;
+    std::size_t lastShaper_ = 0;
+    QtLineShaper::Line line_;
 };
 
 } // namespace Pavo::Internal

@@ -88,7 +88,8 @@ TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
 }
 
 // The ink of each sample, drawn alone in a cell of its own, by a surface that
-// draws from kept glyph runs and by one that draws fresh layouts.
+// keeps what it shapes ready to draw and by one that keeps only its last
+// texts (the underlined one drawn from its layout).
 QImage drawSamples(bool keepsGlyphRuns, double ratio)
 {
     QtImageSurface surface(15.0f, ratio);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QString>
+
+#include <memory>
+
+namespace Pavo::Internal {
+
+// Shapes a one-line text straight through HarfBuzz, fed as Qt's own text
+// layout feeds it for an unhinted FreeType font: the same glyphs, the same
+// positions and the same advance as a QTextLayout line, bit for bit, at a
+// third of its cost, and ready to draw as one glyph run.
+//
+// Only what Qt itself would shape in this one font is shaped here: texts of
+// the Windows-1252 characters the font holds. A character it lacks (Qt
+// takes it from another font), controls and tabs are left to QTextLayout,
+// and so is a font Qt would embolden or slant itself, or one whose file is
+// not the one Qt reads.
+class QtLineShaper {
+public:
+    struct Line {
+        // Glyph positions from the top left of the line, in the font's
+        // pixels (twips for a font resolved for the twip device).
+        QGlyphRun run;
+        float width = 0;
+        float ascent = 0;
+    };
+
+    // A shaper for `font` (resolved for the device it is measured on), or
+    // none when its texts must be laid out by Qt.
+    static std::unique_ptr<QtLineShaper> forFont(const QFont& font);
+    ~QtLineShaper();
+    QtLineShaper(const QtLineShaper&) = delete;
+    QtLineShaper& operator=(const QtLineShaper&) = delete;
+
+    // False, and `line` untouched, when the text must be laid out by Qt.
+    bool shape(const QString& text, Line& line);
+
+private:
+    struct Face;
+    explicit QtLineShaper(std::unique_ptr<Face> face);
+
+    std::unique_ptr<Face> face_;
+};
+
+} // namespace Pavo::Internal
