@@ -1,5 +1,5 @@
-// What each of Qt's ways to measure and draw a text costs, on the 280 texts
-// of a ledger page (five a line, 56 lines, Arial 8 as the page canvas
+// What each way to measure and draw a text costs, on the 280 texts of a
+// ledger page (five a line, 56 lines, Arial 8 as the page canvas
 // resolves it) drawn onto a page image at 15 twips a pixel: the parts a
 // page render is made of, against the method of the render floor
 // (QPainter::drawText in a font at the image's own resolution). Every
@@ -9,7 +9,7 @@
 //   BM_Advance            QFontMetricsF::horizontalAdvance, 1440 DPI
 //   BM_LineLayout         a one-line QTextLayout, 1440 DPI (shaping and line layout)
 //   BM_LineLayoutDraw     the same and QTextLine::draw under the 1/15 scale:
-//                         how the page renderer measures and draws a text
+//                         how the page renderer draws a text Qt must lay out
 //   BM_LineLayoutRuns     the same layout and its glyph runs taken out
 //   BM_KeptRunsDraw       drawing glyph runs taken out before, under the scale
 //   BM_DrawText1440       QPainter::drawText in the 1440-DPI font under the scale
@@ -18,8 +18,12 @@
 //   BM_DeviceLayoutDraw   a one-line QTextLayout in that font, drawn with no transform
 //   BM_AdvanceAndDrawText the advance and then drawText at the image's resolution:
 //                         a text measured before it is drawn, shaped twice
+//   BM_LineShaper         QtLineShaper: the advance and the glyph run, 1440 DPI
+//   BM_LineShaperDraw     the same and its glyph run drawn under the scale: how
+//                         the page renderer measures and draws a text now
 
 #include "../platform/qt/QtFontState.h"
+#include "../platform/qt/QtLineShaper.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,11 +34,13 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
 
 using Pavo::Internal::QtFontState;
+using Pavo::Internal::QtLineShaper;
 
 constexpr int kLines = 56;
 constexpr double kTwipsPerPixel = 15;
@@ -241,6 +247,26 @@ void BM_AdvanceAndDrawText(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
 }
 
+void BM_LineShaper(benchmark::State& state)
+{
+    const std::unique_ptr<QtLineShaper> shaper = QtLineShaper::forFont(twipFont());
+    QtLineShaper::Line line;
+    measurePage(state, [&](const QString& text) {
+        shaper->shape(text, line);
+        return static_cast<qreal>(line.width);
+    });
+}
+
+void BM_LineShaperDraw(benchmark::State& state)
+{
+    const std::unique_ptr<QtLineShaper> shaper = QtLineShaper::forFont(twipFont());
+    QtLineShaper::Line line;
+    drawPage(state, 1440, true, [&](QPainter& p, std::size_t i, const QString& text) {
+        shaper->shape(text, line);
+        p.drawGlyphRun(twipsAt(i), line.run);
+    });
+}
+
 BENCHMARK(BM_Advance)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LineLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LineLayoutDraw)->Unit(benchmark::kMicrosecond);
@@ -250,5 +276,7 @@ BENCHMARK(BM_DrawText1440)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawTextDevice)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeviceLayoutDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvanceAndDrawText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineShaper)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineShaperDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
