@@ -248,6 +248,10 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
     face->ascent = static_cast<float>(face->raw.ascent());
 
     hb_blob_t* blob = hb_blob_create_from_file(file.constData());
+    if (hb_blob_get_length(blob) == 0) {
+        hb_blob_destroy(blob);
+        return nullptr;
+    }
     hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(index));
     hb_blob_destroy(blob);
     hb_face_set_upem(shapingFace, ft->units_per_EM);
