@@ -134,8 +134,8 @@ bool PreviewPageSource::drawnAheadShows(const QRect& area, double devicePixelRat
     if (!drawnAhead_ || highlight_)
         return false;
     const DrawnAhead& ahead = *drawnAhead_;
-    return ahead.afterLayout + 1 == layouts_ && ahead.margins == margins() && ahead.range == range_ && ahead.settings == settings_ &&
-           ahead.textBefore == textBefore_ && ahead.size == pageSize() &&
+    return ahead.afterLayout + 1 == layouts_ && ahead.margins == margins() && ahead.range == range_ &&
+           ahead.settings == settings_ && ahead.textBefore == textBefore_ && ahead.size == pageSize() &&
            ahead.scaleSize == QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()) &&
            ahead.background == background_ && ahead.devicePixelRatio == devicePixelRatio &&
            ahead.area.contains(area);

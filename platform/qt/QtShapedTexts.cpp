@@ -66,7 +66,8 @@ QtLineShaper* QtShapedTexts::shaperFor(const ShapingFont& key, const QFont& font
 {
     if (lastShaper_ < shapers_.size() && shapers_[lastShaper_].font == key)
         return shapers_[lastShaper_].shaper.get();
-    const auto same = std::find_if(shapers_.begin(), shapers_.end(), [&](const FontShaper& s) { return s.font == key; });
+    const auto same =
+        std::find_if(shapers_.begin(), shapers_.end(), [&](const FontShaper& s) { return s.font == key; });
     if (same != shapers_.end()) {
         lastShaper_ = static_cast<std::size_t>(same - shapers_.begin());
         return same->shaper.get();
