@@ -23,13 +23,11 @@ PreviewPageSource::PreviewPageSource(JobFiles& files, JobState& job, PageGeometr
                                      std::function<void()> lineEnd)
     : files_(files), job_(job), geometry_(geometry), view_(view), pictures_(pictures), twipsPerPixel_(twipsPerPixel),
       shapedTexts_(std::make_shared<QtShapedTexts>()), layoutSurface_(twipsPerPixel),
-      previewPage_(layoutSurface_, files, job, geometry, view, pictures), readAheadSurface_(twipsPerPixel)
+      previewPage_(layoutSurface_, files, job, geometry, view, pictures)
 {
-    for (QtImageSurface* surface : {&layoutSurface_, &readAheadSurface_}) {
-        surface->setVisibleArea(kLayoutArea);
-        surface->shareShapedTexts(shapedTexts_);
-        surface->setKeepsGlyphRuns(true);
-    }
+    layoutSurface_.setVisibleArea(kLayoutArea);
+    layoutSurface_.shareShapedTexts(shapedTexts_);
+    layoutSurface_.setKeepsGlyphRuns(true);
     previewPage_.setPageCanvas(pageCanvas);
     previewPage_.setLineEndAction(std::move(lineEnd));
     makePaintSurface(1.0);
@@ -86,27 +84,26 @@ void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRa
         // for; after this page's last text, as its own layout will be.
         const LastText before{view_.lastTextStartX, view_.lastTextEndX};
         // Drawn as a paint draws it, which shapes every text of the page;
-        // shaped alone when none of it is seen.
-        QImage image;
-        if (!visibleArea.isEmpty()) {
-            image = QImage((QSizeF(visibleArea.size()) * devicePixelRatio).toSize(), QImage::Format_RGB32);
-            image.setDevicePixelRatio(devicePixelRatio);
-        }
-        if (image.isNull()) {
-            readAheadSurface_.setSize(layoutSurface_.width(), layoutSurface_.height());
-            readAheadSurface_.setScaleSize(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight());
-            readAheadSurface_.clear();
-            RecordReplay replay(readAheadSurface_, files_, geometry_, pictures_);
-            replay.setSettings(settings_);
-            replay.setLastText(before);
-            replay.replay(range);
-            return;
-        }
+        // onto one pixel when none of it is seen.
+        const auto imageOf = [](const QRect& area, double ratio) {
+            QImage image((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            return image;
+        };
+        QImage image = visibleArea.isEmpty() ? QImage() : imageOf(visibleArea, devicePixelRatio);
+        const bool drawsAhead = !image.isNull();
+        // Unseen, at the ratio of the last paint, so that the paint surface stays.
+        const QRect area = drawsAhead ? visibleArea : kLayoutArea;
+        const double ratio = drawsAhead ? devicePixelRatio : paintSurface_->devicePixelRatio();
+        if (!drawsAhead)
+            image = imageOf(area, ratio);
         {
             QPainter painter(&image);
-            painter.translate(-visibleArea.topLeft());
-            paintRange(painter, visibleArea, devicePixelRatio, range, settings_, before, nullptr);
+            painter.translate(-area.topLeft());
+            paintRange(painter, area, ratio, range, settings_, before, nullptr);
         }
+        if (!drawsAhead)
+            return;
         drawnAhead_ = DrawnAhead{layouts_,
                                  margins(),
                                  range,

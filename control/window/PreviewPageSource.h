@@ -104,10 +104,8 @@ private:
 
     std::optional<PageHighlight> highlight_;
 
-    // The page read ahead, and the surface it is laid out on when none of
-    // it is seen: like the layout's, one pixel large.
+    // The page read ahead.
     int readAheadPage_ = 0;
-    QtImageSurface readAheadSurface_;
     // Layouts and measurings so far: a page drawn ahead is shown only by
     // the layout right after the one it was drawn ahead of, so that nothing
     // written to the job in between (centering's shifts) is missed.

@@ -38,15 +38,11 @@ constexpr std::array<char16_t, 27> kCodePageMarks{
     0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
     0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
 
-// Controls (Qt lays tabs out against tab stops and shows no control) and
-// characters beyond the code page are left to Qt.
-bool shapedHere(char16_t c)
+// Controls are left to Qt: it lays tabs out against tab stops and shows no
+// control.
+bool isControl(char16_t c)
 {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-        return false;
-    if (c < 0x100)
-        return true;
-    return std::find(kCodePageMarks.begin(), kCodePageMarks.end(), c) != kCodePageMarks.end();
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
 bool isLatinLetter(char16_t c)
@@ -102,7 +98,8 @@ QByteArray fileOf(const QRawFont& raw, int& faceIndex)
 
 struct QtLineShaper::Face {
     QRawFont raw;
-    float ascent = 0;
+    // Where the baseline stands below the top of the line.
+    double ascent = 0;
     FT_Face ft = nullptr;
     hb_font_t* font = nullptr;
     hb_buffer_t* buffer = nullptr;
@@ -135,14 +132,16 @@ struct QtLineShaper::Face {
 
     // The glyph Qt's engine maps `c` to: the character map's, and the
     // space's for a no-break space; 0 when the font has none.
-    std::uint32_t lookUp(char16_t c) const
+    std::uint32_t lookUp(std::uint32_t c) const
     {
         std::uint32_t glyph = FT_Get_Char_Index(ft, c);
         if (glyph == 0 && c == 0xA0)
             glyph = FT_Get_Char_Index(ft, 0x20);
         return glyph;
     }
-    std::uint32_t glyphOf(char16_t c)
+    // The same, or 0 for a character beyond the code page, which is left
+    // to Qt.
+    std::uint32_t glyphOf(std::uint32_t c)
     {
         std::int64_t* kept = nullptr;
         if (c < 0x100) {
@@ -150,7 +149,7 @@ struct QtLineShaper::Face {
         } else {
             const auto mark = std::find(kCodePageMarks.begin(), kCodePageMarks.end(), c);
             if (mark == kCodePageMarks.end())
-                return lookUp(c);
+                return 0;
             kept = &markGlyphs[static_cast<std::size_t>(mark - kCodePageMarks.begin())];
         }
         if (*kept == kUnknown)
@@ -172,7 +171,7 @@ struct QtLineShaper::Face {
 
     static hb_bool_t nominalGlyph(hb_font_t*, void* data, hb_codepoint_t unicode, hb_codepoint_t* glyph, void*)
     {
-        *glyph = unicode < 0x10000 ? static_cast<Face*>(data)->glyphOf(static_cast<char16_t>(unicode)) : 0;
+        *glyph = static_cast<Face*>(data)->glyphOf(unicode);
         return *glyph != 0;
     }
     static hb_bool_t variationGlyph(hb_font_t* font, void* data, hb_codepoint_t unicode, hb_codepoint_t,
@@ -245,7 +244,7 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
     if (size <= 0 || FT_Set_Char_Size(ft, size, size, 0, 0) != 0)
         return nullptr;
     face->advances.assign(static_cast<std::size_t>(ft->num_glyphs), Face::kUnknown);
-    face->ascent = static_cast<float>(face->raw.ascent());
+    face->ascent = face->raw.ascent();
 
     hb_blob_t* blob = hb_blob_create_from_file(file.constData());
     if (hb_blob_get_length(blob) == 0) {
@@ -277,7 +276,7 @@ bool QtLineShaper::shape(const QString& text, Line& line)
     bool latin = false;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
-        if (!shapedHere(c) || face.glyphOf(c) == 0)
+        if (isControl(c) || face.glyphOf(c) == 0)
             return false;
         latin = latin || isLatinLetter(c);
     }
@@ -298,7 +297,7 @@ bool QtLineShaper::shape(const QString& text, Line& line)
     const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
     face.runGlyphs.clear();
     face.runPositions.clear();
-    const double ascent = face.raw.ascent();
+    const double ascent = face.ascent;
     std::int64_t pen = 0;
     const auto place = [&](std::uint32_t glyph, std::int64_t x, std::int64_t y) {
         face.runGlyphs.append(glyph);
@@ -325,7 +324,7 @@ bool QtLineShaper::shape(const QString& text, Line& line)
     line.run.setGlyphIndexes(face.runGlyphs);
     line.run.setPositions(face.runPositions);
     line.width = static_cast<float>(static_cast<double>(pen) / 64.0);
-    line.ascent = face.ascent;
+    line.ascent = static_cast<float>(face.ascent);
     return true;
 }
 

@@ -36,25 +36,19 @@ QFont forPaintDevice(const QFont& font, const QPaintDevice& device)
 } // namespace
 
 struct QtPaintingSurface::DeviceFont {
-    QString name;
-    float size;
-    bool bold;
-    bool italic;
-    bool underline;
-    bool strikethru;
+    // The attributes it was resolved from, which key its shaped texts.
+    ShapingFont key;
     QFont font;
 
     explicit DeviceFont(const QtFontState& state)
-        : name(state.name()), size(state.size()), bold(state.bold()), italic(state.italic()),
-          underline(state.underline()), strikethru(state.strikethru()),
+        : key{state.name(), state.size(), state.bold(), state.italic(), state.underline(), state.strikethru()},
           font(state.font(), &QtFontState::twipDevice())
     {
     }
-    ShapingFont key() const { return {name, size, bold, italic, underline, strikethru}; }
     bool serves(const QtFontState& state) const
     {
-        return size == state.size() && bold == state.bold() && italic == state.italic() &&
-               underline == state.underline() && strikethru == state.strikethru() && name == state.name();
+        return key.size == state.size() && key.bold == state.bold() && key.italic == state.italic() &&
+               key.underline == state.underline() && key.strikethru == state.strikethru() && key.name == state.name();
     }
 };
 
@@ -72,13 +66,9 @@ void QtPaintingSurface::shareShapedTexts(std::shared_ptr<QtShapedTexts> texts)
 const QtShapedTexts::Shaped& QtPaintingSurface::shaped(const QString& text) const
 {
     const DeviceFont& font = deviceFont();
-    if (shapingKeyGeneration_ != fontGeneration()) {
-        shapingKey_ = font.key();
-        shapingKeyGeneration_ = fontGeneration();
-    }
     if (!sharesShapedTexts_ && !keepsGlyphRuns_)
-        return shapedTexts_->shapedRecently(shapingKey_, font.font, text);
-    return shapedTexts_->shaped(shapingKey_, font.font, text, keepsGlyphRuns_);
+        return shapedTexts_->shapedRecently(font.key, font.font, text);
+    return shapedTexts_->shaped(font.key, font.font, text, keepsGlyphRuns_);
 }
 
 const QtPaintingSurface::DeviceFont& QtPaintingSurface::deviceFont() const
@@ -138,7 +128,8 @@ void QtPaintingSurface::print(const QString& text)
             for (const QGlyphRun& run : one->runs)
                 p.drawGlyphRun(origin, run);
         } else {
-            shapedTexts_->layout(shapingKey_, deviceFont().font, text).lineAt(0).draw(&p, origin);
+            const DeviceFont& font = deviceFont();
+            shapedTexts_->layout(font.key, font.font, text).lineAt(0).draw(&p, origin);
         }
     } else {
         if (painterFontGeneration_ != fontGeneration()) {

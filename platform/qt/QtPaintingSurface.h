@@ -64,11 +64,11 @@ protected:
     }
     // The draw width in twips of this surface.
     virtual float penWidthTwips() const = 0;
-    // How the draw mode is drawn: the painter's composition mode, and the
-    // colour an outline or fill of `colour` is drawn in.
     // Whether nothing of a text cell (twips) can reach the pixels drawn: a
     // text there is measured and passed over, not drawn.
     virtual bool outsideDrawnArea(const QRectF&) const { return false; }
+    // How the draw mode is drawn: the painter's composition mode, and the
+    // colour an outline or fill of `colour` is drawn in.
     virtual QPainter::CompositionMode drawModeComposition() const = 0;
     virtual QColor drawModeColour(const QColor& colour) const = 0;
 
@@ -96,8 +96,6 @@ private:
     mutable const DeviceFont* currentDeviceFont_ = nullptr;
     mutable unsigned deviceFontGeneration_ = 0;
     std::shared_ptr<QtShapedTexts> shapedTexts_;
-    mutable ShapingFont shapingKey_;
-    mutable unsigned shapingKeyGeneration_ = 0;
     bool keepsGlyphRuns_ = false;
     bool sharesShapedTexts_ = false;
 };
