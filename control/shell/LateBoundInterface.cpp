@@ -97,6 +97,11 @@ bool LateBoundInterface::tfPrintFooter1() { return byName([&] { return control()
 void LateBoundInterface::setTfPrintFooter1(bool value) { byName([&] { control().setTfPrintFooter1(value); }); }
 bool LateBoundInterface::Header() { return byName([&] { return control().Header(); }); }
 void LateBoundInterface::setHeader(bool value) { byName([&] { control().setHeader(value); }); }
+QString LateBoundInterface::jobDirectory() { return byName([&] { return control().jobDirectory(); }); }
+void LateBoundInterface::setJobDirectory(const QString& value)
+{
+    byName([&] { control().setJobDirectory(value); });
+}
 
 // Methods.
 void LateBoundInterface::StartPavoPrintPreview() { byName([&] { control().StartPavoPrintPreview(); }); }

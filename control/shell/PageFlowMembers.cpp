@@ -100,6 +100,8 @@ void PavoPP1LTR::Impl::JobEnd::drawFirstPage()
     control.view.currentPage = control.job.firstPageNumber;
     control.view.lastPageIndex = std::max(0, static_cast<int>(pages.entries.size()) - 1);
     control.window->showFirstPage(pages);
+    // The window draws the first page itself, past the navigation's signal.
+    control.hostSignals->pageShown(control.view.currentPage);
 }
 
 // The formatting indicator goes with the busy pointer.
@@ -110,6 +112,8 @@ void PavoPP1LTR::Impl::JobEnd::restoreMousePointer()
 void PavoPP1LTR::Impl::JobEnd::centerAllPagesIfAsked() { control.window->navigation().centreAllPagesIfAsked(); }
 void PavoPP1LTR::Impl::JobEnd::printIfAskedWithoutPreview()
 {
+    // The host hears of the job's end before the job goes to paper.
+    control.hostSignals->jobEnded(static_cast<int>(control.pageFlowState.pageList.entries.size()));
     if (control.printWithoutPreview)
         control.printJobWithoutPreview();
 }

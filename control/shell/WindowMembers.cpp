@@ -24,8 +24,14 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
 
     // Close: the job's counts went to 0 in the controller; the output
     // surface lets go of what it measured and the host's window is unloaded.
-    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window,
+    Pavo::Internal::NavigationController& navigation = window->navigation();
+    QObject::connect(&navigation, &Pavo::Internal::NavigationController::pageChanged, window,
+                     [this](int page) { hostSignals->pageShown(page); });
+    QObject::connect(&navigation, &Pavo::Internal::NavigationController::zoomChanged, window,
+                     [this](int step) { hostSignals->zoomShown(step); });
+    QObject::connect(&navigation, &Pavo::Internal::NavigationController::closeRequested, window,
                      [this, &control] {
+                         hostSignals->previewClosed();
                          pageCanvas->clear();
                          pageCanvas->forgetMeasuredTexts();
                          services->hostWindow->unload(control);
@@ -56,6 +62,7 @@ void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
     view.scroll.horizontalMax = view.pageAt100.horizontalScrollMax;
     view.scroll.verticalMax = view.pageAt100.verticalScrollMax;
     messageTable.restoreDefaults();
+    hostSignals->jobStarted();
     window->startJob();
 }
 

@@ -64,6 +64,7 @@ class PAVOPP1LTR_EXPORT LateBoundInterface : public QWidget {
     Q_PROPERTY(bool dontPrintNumberPage READ dontPrintNumberPage WRITE setDontPrintNumberPage)
     Q_PROPERTY(bool tfPrintFooter1 READ tfPrintFooter1 WRITE setTfPrintFooter1)
     Q_PROPERTY(bool Header READ Header WRITE setHeader)
+    Q_PROPERTY(QString jobDirectory READ jobDirectory WRITE setJobDirectory)
     // The preview window's properties.
     Q_PROPERTY(int32_t BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(int16_t Zoom READ Zoom WRITE setZoom)
@@ -130,6 +131,8 @@ private:
     void setTfPrintFooter1(bool value);
     bool Header();
     void setHeader(bool value);
+    QString jobDirectory();
+    void setJobDirectory(const QString& value);
     // The preview window's.
     int32_t BackColor();
     void setBackColor(int32_t value);
