@@ -349,6 +349,19 @@ public:
     // Reading it at run time raises error 393; setting is always allowed.
     bool DontConsiderForCenter() const;
     void setDontConsiderForCenter(bool on);
+    // Stored with the host's form and changing nothing else, so that a form
+    // designer can hold them: "fxAsciiChar", "DrawWidth", "gtMaxp", "gtMinp".
+    QString fxAsciiChar() const;
+    void setFxAsciiChar(const QString& text);
+    float DrawWidth() const;
+    void setDrawWidth(float width);
+    float gtMaxp() const;
+    void setGtMaxp(float twips);
+    float gtMinp() const;
+    void setGtMinp(float twips);
+    // The font of the preview's page canvas ("fxCharset").
+    QFont fxCharset() const;
+    void setFxCharset(const QFont& font);
 
     // The container's events: a new instance's values; the 30 stored
     // properties read from and written to the container's property bag. A
@@ -478,6 +491,12 @@ protected:
     // In the container's design mode the control keeps itself at most 300
     // twips wide and high.
     void resizeEvent(QResizeEvent* event) override;
+    // The stored Font follows the control's own font, as a form that sets
+    // the font (uic's setFont) leaves it.
+    void changeEvent(QEvent* event) override;
+    // A dynamic property set on the control (a form's key it does not know)
+    // is warned about, naming it.
+    bool event(QEvent* event) override;
 
 private:
     friend void Pavo::Internal::completeItemFile(PavoPP1LTR& control);

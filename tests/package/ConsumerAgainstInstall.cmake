@@ -10,6 +10,16 @@ pavo_run("Installing into ${prefix}" COMMAND ${CMAKE_COMMAND} --install ${BUILD_
 
 pavo_build_and_run_consumer(${prefix} ${WORK}/cmake-consumer)
 
+# The guide shows the program and its CMake lines as they are built here.
+file(READ ${GUIDE} guide)
+foreach(shown IN ITEMS main.cpp CMakeLists.txt)
+  file(READ ${CONSUMER_SOURCE}/${shown} text)
+  string(FIND "${guide}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "docs/guide.md no longer shows examples/embed-control/${shown} as it is")
+  endif()
+endforeach()
+
 # pkg-config: the same program compiled and linked by the flags alone.
 file(GLOB_RECURSE pc_files ${prefix}/*/PavoPP1LTR.pc)
 list(LENGTH pc_files found)
