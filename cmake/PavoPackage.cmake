@@ -31,7 +31,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/PavoPP1LTR.pc
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pavopp1ltr)
 set(CPACK_PACKAGE_VENDOR "PavoPP1LTR developers")
-set(CPACK_PACKAGE_CONTACT "PavoPP1LTR developers <pavopp1ltr@localhost>")
+set(CPACK_PACKAGE_CONTACT "PavoPP1LTR developers <pavopp1ltr@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print-preview control for Qt 6 widget programs")
 set(CPACK_PACKAGE_DESCRIPTION
   "A Qt 6 widget a program prints a report to; it lays every item out as it\n would be printed, shows the pages and prints them.")
@@ -47,4 +47,14 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # Building a program against it takes Qt's development files.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-base-dev")
 set(CPACK_STRIP_FILES ON)
+# The library's folder is refreshed by the ldconfig trigger.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/triggers)
 include(CPack)
+
+# What a Debian package carries of its own: the copyright and the changelog,
+# compressed, in the package's documentation folder.
+set(PAVO_DEB_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
+configure_file(cmake/debian/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog @ONLY)
+file(ARCHIVE_CREATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+  PATHS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog FORMAT raw COMPRESSION GZip MTIME 0)
+install(FILES cmake/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz DESTINATION ${PAVO_DEB_DOC_DIR})

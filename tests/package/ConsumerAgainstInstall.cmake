@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # The control installed into a scratch prefix, used as a program outside the
 # source tree uses it: through its CMake package, through its pkg-config
 # file; and refused to a program asking for another major version.
@@ -45,4 +46,33 @@ endif()
 if(NOT err MATCHES "compatible with requested version \"2\"" OR NOT err MATCHES "version: 1\\.")
   message(FATAL_ERROR "A program asking for PavoPP1LTR 2 did not learn why it was refused:\n${err}")
 endif()
+# A Designer plugin folder nobody may write to: the install stops and says
+# which folder. As root the install runs as "nobody", who owns the rest of
+# the prefix; otherwise the folder is made read-only.
+if(PLUGIN_DIR)
+  set(locked ${WORK}/locked-prefix)
+  file(MAKE_DIRECTORY ${locked}/${PLUGIN_DIR})
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid EQUAL 0)
+    pavo_run("Handing the prefix to nobody" COMMAND chown -R nobody ${locked})
+    pavo_run("Taking the plugin folder back" COMMAND chown root ${locked}/${PLUGIN_DIR})
+    pavo_run("Locking the plugin folder" COMMAND chmod 0755 ${locked}/${PLUGIN_DIR})
+    set(as_user runuser -u nobody --)
+  else()
+    pavo_run("Locking the plugin folder" COMMAND chmod 0555 ${locked}/${PLUGIN_DIR})
+    set(as_user "")
+  endif()
+  execute_process(COMMAND ${as_user} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${locked}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND chmod -R u+w ${locked})
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "The install into a locked plugin folder reported success")
+  endif()
+  # CMake wraps a long message: compare it as one line.
+  string(REGEX REPLACE "[ \n]+" " " said "${err}")
+  if(NOT said MATCHES "Cannot install the Qt Designer plugin into \"[^\"]*${PLUGIN_DIR}\": \"[^\"]*\" is not writable")
+    message(FATAL_ERROR "The install into a locked plugin folder did not say why it failed:\n${out}\n${err}")
+  endif()
+endif()
+
 message(STATUS "Built and ran the program against ${prefix}")

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # The Debian package of the build (cpack -G DEB): it holds exactly what the
 # install holds, with the library, headers, CMake package, .pc file, tools
 # and the Designer plugin in Qt's plugin folder among it; unpacked into a
@@ -64,8 +65,12 @@ pavo_build_and_run_consumer(${WORK}/root/usr ${WORK}/consumer)
 
 find_program(LINTIAN lintian)
 if(LINTIAN)
-  execute_process(COMMAND ${LINTIAN} --allow-root --no-tag-display-limit ${debs}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  execute_process(COMMAND ${LINTIAN} --allow-root --tag-display-limit 0 ${debs}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # 1 is "tags of error level found", anything above a failure of lintian's own.
+  if(rc GREATER 1)
+    message(FATAL_ERROR "lintian could not check the package (${rc}):\n${err}")
+  endif()
   string(REGEX MATCHALL "(^|\n)E: [^\n]*" errors "${out}")
   if(errors)
     message(FATAL_ERROR "lintian finds errors in the package:\n${out}\n${err}")
