@@ -30,18 +30,20 @@ void requireJobDirectory(const QString& directory)
     // A current directory that has gone away reads as empty: never fall back
     // to the root of the file system.
     if (directory.isEmpty() || (!folder.exists() && !folder.isSymLink()))
-        why = QStringLiteral("it does not exist");
+        why = QStringLiteral("does not exist");
     // A link could be turned to another folder between two jobs.
     else if (folder.isSymLink())
-        why = QStringLiteral("it is a symbolic link; give the folder it points to");
+        why = QStringLiteral("is a symbolic link; give the folder it points to");
     else if (!folder.isDir())
-        why = QStringLiteral("it is a file, not a folder");
+        why = QStringLiteral("is a file, not a folder");
     else if (!folder.isWritable())
-        why = QStringLiteral("it is not writable");
+        why = QStringLiteral("is not writable");
     if (!why.isEmpty())
         throw PavoError(PavoError::PathFileAccessError,
-                        QStringLiteral("Cannot create the job files in the folder \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(directory), why));
+                        QStringLiteral("Cannot create the job item file \"%1\": the folder \"%2\" %3")
+                            .arg(QDir::toNativeSeparators(directory + QLatin1Char('/') +
+                                                          QLatin1String(JobFiles::kItemFileName)),
+                                 QDir::toNativeSeparators(directory), why));
 }
 
 constexpr std::size_t kRecord = PrintItemRecord::kFileSize;

@@ -9,8 +9,12 @@
 
 #include <QBuffer>
 #include <QDesignerFormEditorInterface>
+#include <QDesignerPropertySheetExtension>
+#include <QExtensionFactory>
+#include <QExtensionManager>
 #include <QFile>
 #include <QFormBuilder>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QUiLoader>
@@ -185,6 +189,84 @@ TEST(DesignerPlugin, AFormCompiledByUicGivesBackEveryStoredValue)
     expectFormValues(*ui.PavoPP1LTR1);
 }
 
+// A property sheet as Designer keeps one for each widget on a form, over the
+// widget's meta-object, noting which properties were marked changed.
+class NotingSheet final : public QObject, public QDesignerPropertySheetExtension {
+    Q_OBJECT
+    Q_INTERFACES(QDesignerPropertySheetExtension)
+
+public:
+    explicit NotingSheet(QObject* object, QObject* parent) : QObject(parent), object_(object) {}
+
+    int count() const override { return object_->metaObject()->propertyCount(); }
+    int indexOf(const QString& name) const override { return object_->metaObject()->indexOfProperty(name.toUtf8()); }
+    QString propertyName(int index) const override
+    {
+        return QString::fromLatin1(object_->metaObject()->property(index).name());
+    }
+    QString propertyGroup(int) const override { return {}; }
+    void setPropertyGroup(int, const QString&) override {}
+    bool hasReset(int) const override { return false; }
+    bool reset(int) override { return false; }
+    bool isVisible(int) const override { return true; }
+    void setVisible(int, bool) override {}
+    bool isAttribute(int) const override { return false; }
+    void setAttribute(int, bool) override {}
+    QVariant property(int index) const override { return object_->metaObject()->property(index).read(object_); }
+    void setProperty(int index, const QVariant& value) override
+    {
+        object_->metaObject()->property(index).write(object_, value);
+    }
+    bool isChanged(int index) const override { return changed.contains(propertyName(index)); }
+    void setChanged(int index, bool on) override
+    {
+        if (on)
+            changed << propertyName(index);
+    }
+    bool isEnabled(int) const override { return true; }
+
+    QStringList changed;
+
+private:
+    QObject* object_;
+};
+
+class NotingSheets final : public QExtensionFactory {
+public:
+    explicit NotingSheets(QExtensionManager* manager) : QExtensionFactory(manager) {}
+    NotingSheet* made = nullptr;
+
+protected:
+    QObject* createExtension(QObject* object, const QString& iid, QObject* parent) const override
+    {
+        if (iid != QLatin1String(Q_TYPEID(QDesignerPropertySheetExtension)) || !qobject_cast<PavoPP1LTR*>(object))
+            return nullptr;
+        auto* sheet = new NotingSheet(object, parent);
+        const_cast<NotingSheets*>(this)->made = sheet;
+        return sheet;
+    }
+};
+
+// Designer's form editor with an extension manager of its own.
+class FormEditor final : public QDesignerFormEditorInterface {
+public:
+    FormEditor()
+    {
+        setExtensionManager(&extensions);
+        extensions.registerExtensions(&sheets, Q_TYPEID(QDesignerPropertySheetExtension));
+    }
+    QExtensionManager extensions;
+    NotingSheets sheets{&extensions};
+};
+
+// The one form editor of the process, as Designer has one: the plugin keeps
+// the first it is given.
+FormEditor& designer()
+{
+    static FormEditor editor;
+    return editor;
+}
+
 // Once Designer initialised the plugin, every control it makes in this
 // process is in design mode: the run-mode tests come first.
 TEST(DesignerPlugin, DesignerMakesADesignModeControlThatKeepsItselfSmall)
@@ -192,8 +274,7 @@ TEST(DesignerPlugin, DesignerMakesADesignModeControlThatKeepsItselfSmall)
     QDesignerCustomWidgetInterface* widgets = plugin();
     ASSERT_NE(widgets, nullptr);
     QWidget form;
-    QDesignerFormEditorInterface core;
-    widgets->initialize(&core);
+    widgets->initialize(&designer());
     ASSERT_TRUE(widgets->isInitialized());
     auto* control = qobject_cast<PavoPP1LTR*>(widgets->createWidget(&form));
     ASSERT_NE(control, nullptr);
@@ -218,12 +299,34 @@ TEST(DesignerPlugin, DesignerMakesADesignModeControlThatKeepsItselfSmall)
     EXPECT_EQ(control->size(), QSize(static_cast<int>(300 / twipsPerPixel), static_cast<int>(300 / twipsPerPixel)));
 }
 
+TEST(DesignerPlugin, AnAcceptedSettingIsMarkedChangedInDesignersPropertySheet)
+{
+    QDesignerCustomWidgetInterface* widgets = plugin();
+    ASSERT_NE(widgets, nullptr);
+    FormEditor& core = designer();
+    widgets->initialize(&core);
+    QWidget form;
+    auto* control = qobject_cast<PavoPP1LTR*>(widgets->createWidget(&form));
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(qt_extension<QDesignerPropertySheetExtension*>(&core.extensions, control), nullptr);
+    NotingSheet* sheet = core.sheets.made;
+    ASSERT_NE(sheet, nullptr);
+    sheet->changed.clear();
+
+    control->setProperty("Zoom", 12);
+    control->setProperty("FontName", QStringLiteral("Arial"));
+    control->setProperty("gtAfterPage", true);   // refused in design mode: 387
+    EXPECT_EQ(control->lastErrorNumber(), PavoError::SetNotPermitted);
+    EXPECT_TRUE(sheet->changed.contains(QStringLiteral("Zoom"))) << qPrintable(sheet->changed.join(u' '));
+    EXPECT_TRUE(sheet->changed.contains(QStringLiteral("FontName"))) << qPrintable(sheet->changed.join(u' '));
+    EXPECT_FALSE(sheet->changed.contains(QStringLiteral("gtAfterPage")));
+}
+
 TEST(DesignerPlugin, ANewInstanceFormHoldsTheDefaults)
 {
     QDesignerCustomWidgetInterface* widgets = plugin();
     ASSERT_NE(widgets, nullptr);
-    QDesignerFormEditorInterface core;
-    widgets->initialize(&core);
+    widgets->initialize(&designer());
     QWidget form;
     std::unique_ptr<QWidget> control(widgets->createWidget(&form));
     ASSERT_NE(control, nullptr);
@@ -271,3 +374,5 @@ TEST(DesignerPlugin, AFormWithAnUnknownKeyIsToldAndAValueOfTheWrongTypeLeavesThe
 }
 
 } // namespace
+
+#include "test_designer_plugin.moc"

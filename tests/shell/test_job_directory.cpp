@@ -118,11 +118,11 @@ TEST_F(JobDirectory, AFolderThatCannotHoldTheJobIsRefusedByName)
         const char* why;
         bool skipAsRoot;
     } cases[] = {
-        {"missing", "it does not exist", false},
-        {"plain.txt", "it is a file, not a folder", false},
-        {"link", "it is a symbolic link", false},
+        {"missing", "the folder \"%1\" does not exist", false},
+        {"plain.txt", "the folder \"%1\" is a file, not a folder", false},
+        {"link", "the folder \"%1\" is a symbolic link", false},
         // The superuser may write anywhere.
-        {"locked", "it is not writable", true},
+        {"locked", "the folder \"%1\" is not writable", true},
     };
     PavoPP1LTR& c = make();
     for (const auto& k : cases) {
@@ -136,8 +136,7 @@ TEST_F(JobDirectory, AFolderThatCannotHoldTheJobIsRefusedByName)
             ADD_FAILURE() << "the start went on";
         } catch (const PavoError& e) {
             EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
-            EXPECT_TRUE(e.message().contains(QStringLiteral("\"%1\"").arg(folder))) << qPrintable(e.message());
-            EXPECT_TRUE(e.message().contains(QLatin1String(k.why))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(k.why).arg(folder))) << qPrintable(e.message());
         }
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("real/pavo.rpt"))));
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("pavo.rpt"))));
