@@ -8,15 +8,15 @@
 #include "../../platform/qt/QtLineShaper.h"
 #include "../../platform/qt/QtShapedTexts.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextLine>
 
-#include <QByteArray>
-
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
