@@ -340,7 +340,7 @@ TEST(DesignerPlugin, ANewInstanceFormHoldsTheDefaults)
     const struct {
         const char* key;
         const char* value;
-    } defaults[] = {{"FontSize", "14"}, {"gtMaxp", "16834"}, {"gtMinp", "15034"}, {"Zoom", "8"},
+    } defaults[] = {{"FontSize", "14"}, {"gtMaxp", "16834"}, {"gtMinp", "15034"}, {"gtPrWidth", "11909"}, {"Zoom", "8"},
                     {"FontName", "Ms Sans Serif"}, {"ForeColor", "0"}, {"FontBold", "false"}};
     for (const auto& d : defaults) {
         const QRegularExpression property(QStringLiteral("<property name=\"%1\">\\s*<[a-z]+>([^<]*)<")
