@@ -78,8 +78,14 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::savedprint::SavedPrintFile savedPrint;
     bool suppressionBeforeSaving = false;
     // Teardown: writes an armed saved print file, then closes every file this
-    // control opened (and no other control's). Never throws.
+    // control opened (and no other control's). Never throws. A saved print
+    // that cannot be written (its directory or the job's was removed, a
+    // record cannot be read, the file cannot be written) is told in a
+    // message box: no one else is left to tell it.
     void closeFilesAtTeardown() noexcept;
+    // Writes the armed saved print file; the reason when it was not written
+    // whole, else empty. Throws PavoError when the job cannot be read.
+    QString writeSavedPrintAtTeardown();
 
     QString versionText;
 

@@ -81,7 +81,7 @@ void PavoPP1LTR::PrintingLineAbovePagenumber(const QString& CharforPrintingTheLi
     d->pageFlowState.setLineAbove(CharforPrintingTheLine);
 }
 
-void PavoPP1LTR::fxNumberOfFirstPage(int16_t X) { d->job.firstPageNumber = X; }
+void PavoPP1LTR::fxNumberOfFirstPage(int16_t X) { d->pageFlow.setFirstPageNumber(X); }
 
 QString PavoPP1LTR::fxFontnameNumberpage() { return {}; }
 float PavoPP1LTR::fxFontsizeNumberpage() { return 0; }

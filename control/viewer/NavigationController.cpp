@@ -94,7 +94,14 @@ void NavigationController::pressPageButton(PageButton button)
         break;
     case PageButton::Last: page = first + view_.lastPageIndex; break;
     }
-    drawing_.drawCurrentPage();
+    try {
+        drawing_.drawCurrentPage();
+    } catch (...) {
+        // The page list names the page on show also when it cannot be
+        // drawn (its records were cut from the job file).
+        emit pageChanged(page);
+        throw;
+    }
     // The page before or after opens at its top; First and Last keep the
     // vertical position.
     if (button == PageButton::Previous || button == PageButton::Next)

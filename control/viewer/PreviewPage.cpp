@@ -2,6 +2,7 @@
 
 #include "ViewState.h"
 
+#include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
 #include "../recording/PageGeometry.h"
 
@@ -21,7 +22,7 @@ constexpr float kCentreScrollZoom = 0.7f;
 
 PreviewPage::PreviewPage(Surface& page, JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
                          const PictureLoader& pictures)
-    : page_(page), job_(job), geometry_(geometry), view_(view), replay_(page, files, geometry, pictures)
+    : page_(page), files_(files), job_(job), geometry_(geometry), view_(view), replay_(page, files, geometry, pictures)
 {
 }
 
@@ -31,6 +32,9 @@ void PreviewPage::render(Range range)
     try {
         if (range == Range::CurrentPage)
             view_.range = pageRecordRange(job_, view_.lastPageIndex, view_.currentPage, view_.range);
+        // A file cut short would show its missing records as blank items.
+        if (!view_.range.empty())
+            files_.requireRecordsThrough(view_.range.last);
         replay_.replay(view_.range);
     } catch (...) {
         takeReplayResults();

@@ -32,7 +32,9 @@ struct ViewState;
 //    it), and gtAfterPage cleared.
 // When the records cannot be read or a picture not loaded, the error
 // reaches the caller after steps 3 and 4 (without clearing gtAfterPage),
-// with the page partly drawn.
+// with the page partly drawn; an item file that no longer holds the page's
+// last record (cut short by another process) is that error before anything
+// is drawn.
 class PreviewPage {
 public:
     // Where the records to draw come from.
@@ -64,6 +66,7 @@ private:
     void applyToControl(bool pageDrawn);
 
     Surface& page_;
+    JobFiles& files_;
     JobState& job_;
     PageGeometry& geometry_;
     ViewState& view_;

@@ -101,7 +101,10 @@ void PrinterFrame::setLinks(PrinterFrameLinks links) { links_.emplace(std::move(
 
 bool PrinterFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == copies_ && event->type() == QEvent::FocusOut && isVisible())
+    // Only what was typed since the last check is checked: a box the
+    // question itself takes the focus to, or OK after leaving the box, does
+    // not ask again about a number already answered.
+    if (watched == copies_ && event->type() == QEvent::FocusOut && isVisible() && copiesEdited_)
         guarded(context_.messages, [&] { checkCopies(); });
     return QGroupBox::eventFilter(watched, event);
 }
@@ -263,13 +266,17 @@ void PrinterFrame::confirm()
             frame->hide();
         }
     };
+    PrintOutcome outcome;
     {
         const HideAfterRun hideAfter{cancelPrinting, this};
         const BusyPointer busy;
-        links_->print(printer, chosen);
+        outcome = links_->print(printer, chosen);
     }
-    // The preview at its own zoom again.
-    redrawPage_();
+    // The preview at its own zoom again. After a problem the run told, the
+    // page stays as it is: drawing it again would tell a cut-short job file
+    // a second time.
+    if (outcome.printed)
+        redrawPage_();
 }
 
 void PrinterFrame::abandon()
