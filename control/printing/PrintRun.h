@@ -36,8 +36,9 @@ struct PrintOutcome {
 // is left, sounds a beep and shows the printer-problem message; the run
 // then returns. A range the job does not have, and an item file that no
 // longer holds the range's records (cut short by another process), are
-// told in a message and print nothing. Other errors (a record that cannot be read, a picture
-// that cannot be loaded) discard the document too and reach the caller.
+// told in a message and print nothing. Other errors (a record that cannot
+// be read, a picture that cannot be loaded) discard the document too and
+// reach the caller.
 class PrintRun {
 public:
     PrintRun(PrintTarget& target, MessageService& messages, PrintMessages texts = {});

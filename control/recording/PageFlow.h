@@ -50,9 +50,8 @@ public:
     // Throws PavoError (overflow) and changes nothing when the job has no
     // room for the page or its records, or the page's number would pass
     // 32767 (the page lists and the print run count pages in 16 bits, and
-    // would drop it). The canvas gets back its font name,
-    // size and colour; bold, italic and underline stay as the page-number
-    // line left them.
+    // would drop it). The canvas gets back its font name, size and colour;
+    // bold, italic and underline stay as the page-number line left them.
     void finishPage();
 
 private:

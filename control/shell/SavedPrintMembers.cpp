@@ -211,15 +211,16 @@ QString PavoPP1LTR::Impl::writeSavedPrintAtTeardown()
     // when it is closed.
     files.requireStillNamed();
     QFile& out = savedPrint.file();
+    const QString name = savedPrint.name();
     if (!savedPrint.stillNamed())
-        return QStringLiteral("The saved print file \"%1\" has been removed with its directory.").arg(savedPrint.name());
+        return QStringLiteral("The saved print file \"%1\" has been removed with its directory.").arg(name);
     Pavo::Internal::savedprint::SavedPrintWriter::Settings settings;
     settings.zoom = view.zoom;
     settings.zoomCurrentX = view.zoomOptions.currentX;
     settings.charRowDirection = drawing.charRowDirection;
     settings.pageNumberLineY = geometry.pageNumberLineY;
     if (!Pavo::Internal::savedprint::writeSavedPrint(files, out, settings) || !out.flush())
-        return QStringLiteral("The saved print file \"%1\" cannot be written: %2").arg(savedPrint.name(), out.errorString());
+        return QStringLiteral("The saved print file \"%1\" cannot be written: %2").arg(name, out.errorString());
     return {};
 }
 
