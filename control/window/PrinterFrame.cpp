@@ -32,11 +32,12 @@ constexpr int32_t kCancelRed = 0x8080FF;
 constexpr double kOpeningTop = 400;
 
 
-// A page list's text as a shown page number.
+// A page list's text as a shown page number; a job may be numbered from
+// below 1 on.
 int16_t pageNumberOf(const QString& text)
 {
     const double value = copies::leadingNumber(text);
-    return static_cast<int16_t>(std::clamp(value, 0.0, 32767.0));
+    return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 
 } // namespace

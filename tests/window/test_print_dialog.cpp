@@ -184,6 +184,21 @@ TEST_F(PrintDialog, PageListsShowTheNumbersFromTheFirstPageNumber)
     EXPECT_EQ(printerFrame().toPage(), 6);
 }
 
+// Every page the lists offer prints, also of a job numbered from below 1.
+TEST_F(PrintDialog, AJobNumberedFromBelowOnePrintsEveryPageOffered)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    job(3, -1);
+    openDialog();
+    EXPECT_EQ(entries(list("cboBeginPage")), (QStringList{"-1", "0", "1"}));
+    EXPECT_EQ(printerFrame().fromPage(), -1);
+    EXPECT_EQ(printerFrame().toPage(), 1);
+    click("cmdOK");
+    EXPECT_TRUE(messages->shown.empty()) << (messages->shown.empty() ? "" : qPrintable(messages->shown[0].text));
+    EXPECT_EQ(pdfPageCount(pdf()), 3);
+}
+
 TEST_F(PrintDialog, PreselectsTheLastPrinterNamedAsTheCurrentOneElseTheFirst)
 {
     installed = {{QStringLiteral("Twin"), 2}, {QStringLiteral("Other"), 2}, {QStringLiteral("Twin"), 1}};
