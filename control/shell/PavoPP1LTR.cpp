@@ -39,8 +39,7 @@ PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
       placement(dispatcher, geometry),
       primitives(dispatcher, *services->messages, *services->pictures),
       headers(dispatcher, placement, drawing, job, headerSlots),
-      jobEnd(*this),
-      pageFlow(dispatcher, placement, drawing, job, geometry, pageFlowState, headers, jobEnd)
+      pageFlow(dispatcher, placement, drawing, job, geometry, pageFlowState, headers)
 {
 }
 

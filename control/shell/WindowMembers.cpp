@@ -46,15 +46,10 @@ void PavoPP1LTR::Impl::showPageCount()
 
 void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
 {
-    view.zoom = 1.0;
-    view.currentPage = 0;
-    view.lastPageIndex = 0;
-    view.scroll = {};
-    view.screenFactor = Pavo::Internal::screenFactor(*services->screen);
-    view.viewport = window->previewArea();
-    view.pageAt100 = Pavo::Internal::pageAt100(page, geometry, view.viewport, view.pageAt100.printerLogicalWidth);
-    view.scroll.horizontalMax = view.pageAt100.horizontalScrollMax;
-    view.scroll.verticalMax = view.pageAt100.verticalScrollMax;
+    const Pavo::Internal::Viewport viewport = window->previewArea();
+    window->navigation().startJob(
+        Pavo::Internal::screenFactor(*services->screen), viewport,
+        Pavo::Internal::pageAt100(page, geometry, viewport, view.pageAt100.printerLogicalWidth));
     messageTable.restoreDefaults();
     window->startJob();
 }

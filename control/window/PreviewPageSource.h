@@ -35,15 +35,15 @@ public:
     // Everything is borrowed. `pageCanvas` (may be null) is kept as large as
     // the page and `lineEnd` runs after each text that ends its line, both
     // at layout only.
-    PreviewPageSource(JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
+    PreviewPageSource(JobFiles& files, const JobState& job, const PageGeometry& geometry, const ViewState& view,
                       const PictureLoader& pictures, float twipsPerPixel, Surface* pageCanvas,
                       std::function<void()> lineEnd);
 
-    void layOut() override;
+    PageLayout layOut() override;
     QSizeF pageSize() const override { return {layoutSurface_.width(), layoutSurface_.height()}; }
     void setBackground(int32_t colour) override;
     void paint(QPainter& painter, const QRect& area, double devicePixelRatio) override;
-    PageMeasure measure(RecordRange range) override;
+    PageLayout measure(RecordRange range) override;
     void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
     void readAhead(const QRect& visibleArea, double devicePixelRatio) override;
     // What the layouts, the paints and the reading ahead have shaped.
@@ -84,8 +84,8 @@ private:
 
     JobFiles& files_;
     const JobState& job_;
-    PageGeometry& geometry_;
-    ViewState& view_;
+    const PageGeometry& geometry_;
+    const ViewState& view_;
     const PictureLoader& pictures_;
     float twipsPerPixel_;
     int32_t background_ = 0xFFFFFF;

@@ -188,11 +188,11 @@ void PreviewWindow::buildPreviewArea()
 
     // The scroll bars move the page under the preview area; values are twips.
     connect(horizontalScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        context_.view.scroll.horizontalValue = value;
+        navigation().setHorizontalScroll(value);
         pageView_->move(-toPixelsX(value, context_.screen), pageView_->y());
     });
     connect(verticalScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        context_.view.scroll.verticalValue = value;
+        navigation().setVerticalScroll(value);
         pageView_->move(pageView_->x(), -toPixelsY(value, context_.screen));
     });
 }
@@ -224,16 +224,22 @@ void PreviewWindow::buildOverlays()
 void PreviewWindow::buildFrames()
 {
     const ScreenService& screen = context_.screen;
-    const auto redraw = [this] { redrawPage(); };
-    zoomOptionsFrame_ = placed(new ZoomOptionsFrame(context_, redraw, this), kFramePlaces[0], screen);
+    const auto redraw = [this] { navigation().redraw(); };
+    zoomOptionsFrame_ = placed(
+        new ZoomOptionsFrame(context_, [this](ZoomOptions options) { navigation().setZoomOptions(options); }, redraw,
+                             this),
+        kFramePlaces[0], screen);
     // New margins centre every page again when centred pages were asked for.
     const auto afterNewMargins = [this] {
         if (context_.view.centrePagesRequested)
-            navigation_->controller().centreAllPagesIfAsked();
+            navigation().centreAllPagesIfAsked();
         else
-            redrawPage();
+            navigation().redraw();
     };
-    marginsFrame_ = placed(new MarginsFrame(context_, afterNewMargins, this), kFramePlaces[1], screen);
+    const auto numberLineMoved = [this](float numberLineY, float breakY) {
+        navigation().setPageNumberLine(numberLineY, breakY);
+    };
+    marginsFrame_ = placed(new MarginsFrame(context_, numberLineMoved, afterNewMargins, this), kFramePlaces[1], screen);
 
     auto* search = placed(new QGroupBox(this), kFramePlaces[2], screen);
     paintBackground(*search, kSearchFrameBackground);
@@ -344,10 +350,8 @@ void PreviewWindow::startJob()
     pageList_->clear();
     pageShown_ = false;
     placeScrollBars();
-    setScrollRanges();
-    horizontalScroll_->setValue(0);
     zoomList_->setCurrentIndex(kZoom100Percent);
-    navigation_->controller().startPreview();
+    navigation().startPreview();
 
     searchFrame_->setGeometry(toPixels(centredOnScreen(6555, 1785, screen), screen));
     auto* searchLabel = searchFrame_->findChild<QLabel*>(QStringLiteral("lblSearch"));
@@ -377,15 +381,16 @@ void PreviewWindow::placeScrollBars()
     verticalScroll_->setGeometry(toPixels(TwipRect{0, 0, kScrollBarThickness, horizontalTop}, screen));
 }
 
-void PreviewWindow::setScrollRanges()
+void PreviewWindow::showScrollPositions(int horizontal, int vertical, int horizontalMax, int verticalMax)
 {
-    const ScrollState& scroll = context_.view.scroll;
-    const int vertical = scrollRange(scroll.verticalMax);
-    const int horizontal = scrollRange(scroll.horizontalMax);
-    verticalScroll_->setRange(0, vertical);
-    verticalScroll_->setPageStep(std::max(1, vertical / 10));
-    horizontalScroll_->setRange(0, horizontal);
-    horizontalScroll_->setPageStep(std::max(1, horizontal / 10));
+    const int verticalRange = scrollRange(verticalMax);
+    const int horizontalRange = scrollRange(horizontalMax);
+    verticalScroll_->setRange(0, verticalRange);
+    verticalScroll_->setPageStep(std::max(1, verticalRange / 10));
+    horizontalScroll_->setRange(0, horizontalRange);
+    horizontalScroll_->setPageStep(std::max(1, horizontalRange / 10));
+    horizontalScroll_->setValue(horizontal);
+    verticalScroll_->setValue(vertical);
 }
 
 void PreviewWindow::showScrollBars()
@@ -396,14 +401,13 @@ void PreviewWindow::showScrollBars()
     horizontalScroll_->raise();
 }
 
-void PreviewWindow::showFirstPage(const PageList& pages)
+void PreviewWindow::showPageList(const PageList& pages)
 {
     pageList_->clear();
     for (const QString& entry : pages.entries)
         pageList_->addItem(entry);
     pageList_->setCurrentIndex(pages.selected);
     pageShown_ = true;
-    redrawPage();
 }
 
 void PreviewWindow::showIndicator(const FormattingIndicator& indicator)
@@ -412,13 +416,12 @@ void PreviewWindow::showIndicator(const FormattingIndicator& indicator)
     indicator_->setVisible(indicator.visible);
 }
 
-void PreviewWindow::redrawPage()
+std::optional<PageLayout> PreviewWindow::redrawPage()
 {
     // Until the job has ended there is no page to show.
     if (!pageShown_)
-        return;
-    pageView_->showPage();
-    setScrollRanges();
+        return std::nullopt;
+    return pageView_->showPage();
 }
 
 void PreviewWindow::setControlBackground(int32_t colour)
@@ -502,9 +505,7 @@ void PreviewWindow::pickPartColour(int code)
     paintPart(code, *chosen);
     context_.files.writeDefinitions();
 
-    // The first page again, as the "First F5" button shows it.
-    context_.view.currentPage = context_.job.firstPageNumber;
-    redrawPage();
+    navigation().showFirstPageAgain();
 }
 
 void PreviewWindow::moreOptionChosen(int index)
@@ -520,8 +521,8 @@ void PreviewWindow::moreOptionChosen(int index)
         zoomOptionsFrame_->show();
         zoomOptionsFrame_->raise();
         break;
-    case 3: navigation_->controller().centreThisPage(); break;
-    case 4: navigation_->controller().centreAllPages(); break;
+    case 3: navigation().centreThisPage(); break;
+    case 4: navigation().centreAllPages(); break;
     case 5:
         showColourTargets();
         break;

@@ -15,6 +15,7 @@ class NavigationController;
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -61,13 +62,17 @@ public:
     void startJob();
 
     // The steps of a job's end: the scroll bars shown; the page list filled
-    // and its first entry chosen, and the current page drawn.
+    // and its first entry chosen, from when on pages are drawn.
     void showScrollBars();
-    void showFirstPage(const PageList& pages);
+    void showPageList(const PageList& pages);
     void showIndicator(const FormattingIndicator& indicator);
 
-    // Lays the current page out again and draws it; the scroll ranges follow.
-    void redrawPage();
+    // Lays the current page out again and draws it (the navigation's
+    // drawing; everyone else asks the navigation to redraw).
+    std::optional<PageLayout> redrawPage();
+    // The one place the scroll bars take their ranges, page steps and
+    // positions (twips; a bar holds at most 16 bits).
+    void showScrollPositions(int horizontal, int vertical, int horizontalMax, int verticalMax);
 
     // The control's background (BackColor), and with it the preview area's
     // and the page canvas's.
@@ -105,7 +110,6 @@ private:
     void placeToolbar(double r);
     void restoreTexts();
     void placeScrollBars();
-    void setScrollRanges();
     void moreOptionChosen(int index);
     void colourTargetChosen(int index);
     void paintPart(int code, int32_t colour);

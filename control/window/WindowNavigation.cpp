@@ -47,12 +47,6 @@ std::optional<ViewerKey> viewerKeyOf(int key)
     }
 }
 
-// Scroll bars hold 16-bit ranges.
-int scrollRange(int32_t twips)
-{
-    return std::clamp(twips, 0, static_cast<int32_t>(std::numeric_limits<int16_t>::max()));
-}
-
 template <class W>
 W* named(QWidget& window, const char* name)
 {
@@ -61,12 +55,12 @@ W* named(QWidget& window, const char* name)
 
 } // namespace
 
-void WindowNavigation::Drawing::drawCurrentPage()
+std::optional<PageLayout> WindowNavigation::Drawing::drawCurrentPage()
 {
-    window_.redrawPage();
+    return window_.redrawPage();
 }
 
-PageMeasure WindowNavigation::Drawing::measure(RecordRange range)
+PageLayout WindowNavigation::Drawing::measure(RecordRange range)
 {
     return context_.page.measure(range);
 }
@@ -84,7 +78,7 @@ float WindowNavigation::Drawing::drawnY(const PrintItemRecord& record) const
 
 WindowNavigation::WindowNavigation(PreviewWindow& window, const WindowContext& context)
     : QObject(&window), window_(window), context_(context), drawing_(window, context),
-      controller_(context.view, context.job, context.files, drawing_, context.messages),
+      controller_(context.view, context.job, context.geometry, context.files, drawing_, context.messages),
       pageList_(named<QComboBox>(window, "cboPage")), zoomList_(named<QComboBox>(window, "cboZoom")),
       horizontal_(named<QScrollBar>(window, "HScroll")), vertical_(named<QScrollBar>(window, "VScroll")),
       searchFrame_(named<QWidget>(window, "fraSearch")), searchText_(named<QLineEdit>(window, "txtSearch")),
@@ -140,12 +134,7 @@ void WindowNavigation::followController()
     connect(c, &NavigationController::pageChanged, this,
             [this](int page) { pageList_->setCurrentIndex(page - context_.job.firstPageNumber); });
     connect(c, &NavigationController::zoomChanged, this, [this](int step) { zoomList_->setCurrentIndex(step); });
-    connect(c, &NavigationController::scrollChanged, this, [this](int h, int v, int hMax, int vMax) {
-        horizontal_->setRange(0, scrollRange(hMax));
-        vertical_->setRange(0, scrollRange(vMax));
-        horizontal_->setValue(h);
-        vertical_->setValue(v);
-    });
+    connect(c, &NavigationController::scrollChanged, &window_, &PreviewWindow::showScrollPositions);
     connect(c, &NavigationController::pageFocusRequested, this, [this] { window_.pageView().setFocus(); });
     connect(c, &NavigationController::searchFrameShown, this, [this](bool shown) {
         searchFrame_->setVisible(shown);

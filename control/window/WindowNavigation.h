@@ -41,8 +41,8 @@ private:
     class Drawing final : public PageDrawing {
     public:
         Drawing(PreviewWindow& window, const WindowContext& context) : window_(window), context_(context) {}
-        void drawCurrentPage() override;
-        PageMeasure measure(RecordRange range) override;
+        std::optional<PageLayout> drawCurrentPage() override;
+        PageLayout measure(RecordRange range) override;
         void drawHighlight(const SearchHighlight& highlight) override;
         float drawnY(const PrintItemRecord& record) const override;
 
