@@ -83,7 +83,7 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::PrintMessages printMessages() const;
     // The preview window: a child widget of the control, deleted first at
     // teardown (WindowMembers.cpp).
-    Pavo::Internal::window::PreviewWindow* window = nullptr;
+    std::unique_ptr<Pavo::Internal::window::PreviewWindow> window;
     Pavo::Internal::MessageTable messageTable;
     // The boxes the preview shows of its own, through the message table.
     std::unique_ptr<Pavo::Internal::MessageRoutine> messageRoutine;

@@ -63,8 +63,7 @@ PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent)
 PavoPP1LTR::~PavoPP1LTR()
 {
     // The window borrows the control's parts: it goes before them.
-    delete d->window;
-    d->window = nullptr;
+    d->window.reset();
     d->closeFilesAtTeardown();
 }
 

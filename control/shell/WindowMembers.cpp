@@ -20,23 +20,22 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
                                                          files,           job,
                                                          geometry,        view,
                                                          *source,         messageTable.centringNotice};
-    window = new Pavo::Internal::window::PreviewWindow(context, std::move(source), &control);
+    messageRoutine = std::make_unique<Pavo::Internal::MessageRoutine>(*services->messages, messageTable);
+    const Pavo::Internal::window::PrinterFrameLinks printerLinks{
+        *services->printers, *services->printerSetup, *messageRoutine, [this] { return printMessages(); },
+        [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {
+            return printFromDialog(printer, settings);
+        }};
+    window = std::make_unique<Pavo::Internal::window::PreviewWindow>(context, printerLinks, std::move(source), &control);
 
     // Close: the job's counts went to 0 in the controller; the output
     // surface lets go of what it measured and the host's window is unloaded.
-    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window,
+    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window.get(),
                      [this, &control] {
                          pageCanvas->clear();
                          pageCanvas->forgetMeasuredTexts();
                          services->hostWindow->unload(control);
                      });
-
-    messageRoutine = std::make_unique<Pavo::Internal::MessageRoutine>(*services->messages, messageTable);
-    window->printerFrame().setLinks(Pavo::Internal::window::PrinterFrameLinks{
-        *services->printers, *services->printerSetup, *messageRoutine, [this] { return printMessages(); },
-        [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {
-            return printFromDialog(printer, settings);
-        }});
 }
 
 void PavoPP1LTR::Impl::showPageCount()

@@ -108,17 +108,10 @@ void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRa
         }
         if (!drawsAhead)
             return;
-        drawnAhead_ = DrawnAhead{layouts_,
-                                 margins(),
-                                 range,
-                                 settings_,
-                                 before,
-                                 pageSize(),
-                                 QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()),
-                                 background_,
-                                 devicePixelRatio,
-                                 visibleArea,
-                                 std::move(image)};
+        PaintInputs inputs = paintInputs(devicePixelRatio);
+        inputs.range = range;
+        inputs.textBefore = before;
+        drawnAhead_ = DrawnAhead{layouts_, inputs, visibleArea, std::move(image)};
     } catch (...) {
         // Nothing is lost: the page reads its records again when shown.
         drawnAhead_.reset();
@@ -130,15 +123,24 @@ PreviewPageSource::Margins PreviewPageSource::margins() const
     return {geometry_.leftMargin, geometry_.rightMargin, geometry_.pageTopY, geometry_.bottomMargin};
 }
 
+PreviewPageSource::PaintInputs PreviewPageSource::paintInputs(double devicePixelRatio) const
+{
+    return {margins(),
+            range_,
+            settings_,
+            textBefore_,
+            pageSize(),
+            QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()),
+            background_,
+            devicePixelRatio};
+}
+
 bool PreviewPageSource::drawnAheadShows(const QRect& area, double devicePixelRatio) const
 {
     if (!drawnAhead_ || highlight_)
         return false;
     const DrawnAhead& ahead = *drawnAhead_;
-    return ahead.afterLayout + 1 == layouts_ && ahead.margins == margins() && ahead.range == range_ &&
-           ahead.settings == settings_ && ahead.textBefore == textBefore_ && ahead.size == pageSize() &&
-           ahead.scaleSize == QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()) &&
-           ahead.background == background_ && ahead.devicePixelRatio == devicePixelRatio &&
+    return ahead.afterLayout + 1 == layouts_ && ahead.inputs == paintInputs(devicePixelRatio) &&
            ahead.area.contains(area);
 }
 

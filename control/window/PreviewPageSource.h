@@ -58,9 +58,9 @@ private:
         float bottom = 0;
         bool operator==(const Margins&) const = default;
     };
-    // The part of the next page drawn ahead, and what it was drawn with.
-    struct DrawnAhead {
-        unsigned afterLayout = 0;
+    // Everything a paint of a laid-out page is drawn from: a page drawn
+    // ahead shows only where the layout that follows gives the same.
+    struct PaintInputs {
         Margins margins;
         RecordRange range;
         ReplaySettings settings;
@@ -69,12 +69,20 @@ private:
         QSizeF scaleSize;
         int32_t background = 0;
         double devicePixelRatio = 1;
+        bool operator==(const PaintInputs&) const = default;
+    };
+    // The part of the next page drawn ahead, and what it was drawn from.
+    struct DrawnAhead {
+        unsigned afterLayout = 0;
+        PaintInputs inputs;
         QRect area;
         QImage image;
     };
 
     void makePaintSurface(double devicePixelRatio);
     Margins margins() const;
+    // What a paint at `devicePixelRatio` of the page laid out last is drawn from.
+    PaintInputs paintInputs(double devicePixelRatio) const;
     // Replays `range` with `settings` onto `painter`'s part `area`, at the
     // layout's page size, with `highlight` (may be null) over it.
     void paintRange(QPainter& painter, const QRect& area, double devicePixelRatio, RecordRange range,

@@ -92,7 +92,8 @@ QLabel* plainLabel(QWidget* parent)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const WindowContext& context, std::unique_ptr<PageSource> pageSource, QWidget* control)
+PreviewWindow::PreviewWindow(const WindowContext& context, PrinterFrameLinks printerLinks,
+                             std::unique_ptr<PageSource> pageSource, QWidget* control)
     : QWidget(control), ownedSource_(std::move(pageSource)), context_(context), control_(control)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
@@ -100,7 +101,7 @@ PreviewWindow::PreviewWindow(const WindowContext& context, std::unique_ptr<PageS
     buildPreviewArea();
     buildToolbar();
     buildOverlays();
-    buildFrames();
+    buildFrames(std::move(printerLinks));
     setControlBackground(controlBackground_);
     navigation_ = new WindowNavigation(*this, context_);
 }
@@ -221,7 +222,7 @@ void PreviewWindow::buildOverlays()
             [this](int index) { guarded(context_.messages, [&] { colourTargetChosen(index); }); });
 }
 
-void PreviewWindow::buildFrames()
+void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
 {
     const ScreenService& screen = context_.screen;
     const auto redraw = [this] { navigation().redraw(); };
@@ -258,7 +259,7 @@ void PreviewWindow::buildFrames()
         w->setFont(sansSerifBold(9.75));
     searchFrame_ = search;
 
-    auto* printer = placed(new PrinterFrame(context_, redraw, this), kFramePlaces[3], screen);
+    auto* printer = placed(new PrinterFrame(context_, std::move(printerLinks), redraw, this), kFramePlaces[3], screen);
     paintBackground(*printer, kPrinterFrameBackground);
     printerFrame_ = printer;
     // The Print button opens the print settings dialog.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageSource.h"
+#include "PrinterFrame.h"
 #include "WindowContext.h"
 #include "WindowLayout.h"
 
@@ -31,7 +32,6 @@ namespace window {
 
 class MarginsFrame;
 class PageView;
-class PrinterFrame;
 class WindowNavigation;
 class ZoomOptionsFrame;
 
@@ -45,8 +45,10 @@ class ZoomOptionsFrame;
 class PreviewWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The window owns the page source the context names.
-    PreviewWindow(const WindowContext& context, std::unique_ptr<PageSource> pageSource, QWidget* control);
+    // The window owns the page source the context names; the print settings
+    // dialog gets `printerLinks`.
+    PreviewWindow(const WindowContext& context, PrinterFrameLinks printerLinks, std::unique_ptr<PageSource> pageSource,
+                  QWidget* control);
     ~PreviewWindow() override;
 
     // The preview area a job start lays out: as wide as the screen, the
@@ -106,7 +108,7 @@ private:
     void buildToolbar();
     void buildPreviewArea();
     void buildOverlays();
-    void buildFrames();
+    void buildFrames(PrinterFrameLinks printerLinks);
     void placeToolbar(double r);
     void restoreTexts();
     void placeScrollBars();
