@@ -15,7 +15,9 @@
 #include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
 #include "../recording/PageFlowState.h"
+#include "../viewer/NavigationController.h"
 #include "../viewer/ViewState.h"
+#include "../viewer/ZoomSteps.h"
 
 #include "../../platform/ColourPicker.h"
 #include "../../platform/Colour.h"
@@ -54,12 +56,7 @@ constexpr int32_t kPrinterFrameBackground = 0x80FFFF;
 constexpr int32_t kFrameCaptionBlue = 0xFF0000;
 constexpr int32_t kSearchButtonGreen = 0x80FF80;
 constexpr int32_t kCancelButtonRed = 0x8080FF;
-constexpr int kZoomEntries = 19;
-constexpr int kZoom100Percent = 8;
 constexpr double kColourTargetsTop = 1000;
-// The small steps the scroll bars are designed with, twips.
-constexpr int kVerticalSmallStep = 240;
-constexpr int kHorizontalSmallStep = 100;
 
 // Pictures of the toolbar buttons 0 to 5 and of the two zoom images.
 constexpr std::array<const char*, 6> kButtonIcons{"close", "print", "first", "previous", "next", "last"};
@@ -141,8 +138,8 @@ void PreviewWindow::buildToolbar()
     buttons_[0]->setToolTip(QStringLiteral("Close Print Preview Control"));
 
     zoomList_ = placed(new QComboBox(toolbar_), kToolbarPlaces[8], screen);
-    for (int step = 0; step < kZoomEntries; ++step)
-        zoomList_->addItem(QStringLiteral("%1%").arg(step * 10 + 20));
+    for (int step = 0; step < kZoomSteps; ++step)
+        zoomList_->addItem(QStringLiteral("%1%").arg(zoomPercentOfStep(step)));
     moreOptions_ = placed(new QComboBox(toolbar_), kToolbarPlaces[9], screen);
     for (const char* entry : kMoreOptionsEntries)
         moreOptions_->addItem(QString::fromLatin1(entry));
@@ -180,10 +177,10 @@ void PreviewWindow::buildPreviewArea()
     pageView_->move(toPixelsX(kPageCanvasLeft, screen), 0);
     verticalScroll_ = namedChild<QScrollBar>(previewArea_, "VScroll");
     verticalScroll_->setOrientation(Qt::Vertical);
-    verticalScroll_->setSingleStep(kVerticalSmallStep);
+    verticalScroll_->setSingleStep(NavigationController::kVerticalSmallStep);
     horizontalScroll_ = namedChild<QScrollBar>(previewArea_, "HScroll");
     horizontalScroll_->setOrientation(Qt::Horizontal);
-    horizontalScroll_->setSingleStep(kHorizontalSmallStep);
+    horizontalScroll_->setSingleStep(NavigationController::kHorizontalSmallStep);
     verticalScroll_->hide();
     horizontalScroll_->hide();
 
@@ -264,7 +261,7 @@ void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
     printerFrame_ = printer;
     // The Print button opens the print settings dialog.
     connect(this, &PreviewWindow::buttonClicked, printer, [this](int index) {
-        if (index == 1)
+        if (static_cast<ToolbarButton>(index) == ToolbarButton::Print)
             guarded(context_.messages, [&] { printerFrame_->open(); });
     });
 
@@ -351,7 +348,7 @@ void PreviewWindow::startJob()
     pageList_->clear();
     pageShown_ = false;
     placeScrollBars();
-    zoomList_->setCurrentIndex(kZoom100Percent);
+    zoomList_->setCurrentIndex(kZoom100Step);
     navigation().startPreview();
 
     searchFrame_->setGeometry(toPixels(centredOnScreen(6555, 1785, screen), screen));
@@ -511,24 +508,21 @@ void PreviewWindow::pickPartColour(int code)
 
 void PreviewWindow::moreOptionChosen(int index)
 {
-    switch (index) {
-    case 1:
+    switch (static_cast<MoreOption>(index)) {
+    case MoreOption::MarginsSetup:
         zoomOptionsFrame_->hide();
         marginsFrame_->show();
         marginsFrame_->raise();
         break;
-    case 2:
+    case MoreOption::ZoomOptions:
         marginsFrame_->hide();
         zoomOptionsFrame_->show();
         zoomOptionsFrame_->raise();
         break;
-    case 3: navigation().centreThisPage(); break;
-    case 4: navigation().centreAllPages(); break;
-    case 5:
-        showColourTargets();
-        break;
-    default:
-        break;
+    case MoreOption::CentreThisPage: navigation().centreThisPage(); break;
+    case MoreOption::CentreAllPages: navigation().centreAllPages(); break;
+    case MoreOption::ChangeBackcolor: showColourTargets(); break;
+    case MoreOption::Caption: break;
     }
 }
 

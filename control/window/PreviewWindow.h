@@ -4,6 +4,7 @@
 #include "PrinterFrame.h"
 #include "WindowContext.h"
 #include "WindowLayout.h"
+#include "WindowTexts.h"
 
 #include "../viewer/PageAt100.h"
 
@@ -93,6 +94,7 @@ public:
     TwipRect toolbarPlace(std::size_t index) const { return toolbarPlaces_[index]; }
 
     QToolButton& button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+    QToolButton& button(ToolbarButton which) const { return button(static_cast<int>(which)); }
     PageView& pageView() const { return *pageView_; }
     // The print settings dialog, fraPrinter.
     PrinterFrame& printerFrame() const { return *printerFrame_; }

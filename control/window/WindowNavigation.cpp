@@ -4,6 +4,7 @@
 #include "PageSource.h"
 #include "PageView.h"
 #include "PreviewWindow.h"
+#include "WindowTexts.h"
 #include "ZoomImage.h"
 
 #include "../recording/JobState.h"
@@ -98,15 +99,15 @@ void WindowNavigation::connectWidgets()
     using Button = NavigationController::PageButton;
     connect(&window_, &PreviewWindow::buttonClicked, this, [this, &messages](int index) {
         guarded(messages, [&] {
-            switch (index) {
-            case 0: controller_.close(); break;
-            case 2: controller_.pressPageButton(Button::First); break;
-            case 3: controller_.pressPageButton(Button::Previous); break;
-            case 4: controller_.pressPageButton(Button::Next); break;
-            case 5: controller_.pressPageButton(Button::Last); break;
-            case 6: controller_.openSearch(); break;
-            case 7: controller_.continueSearch(); break;
-            default: break;
+            switch (static_cast<ToolbarButton>(index)) {
+            case ToolbarButton::Close: controller_.close(); break;
+            case ToolbarButton::First: controller_.pressPageButton(Button::First); break;
+            case ToolbarButton::Previous: controller_.pressPageButton(Button::Previous); break;
+            case ToolbarButton::Next: controller_.pressPageButton(Button::Next); break;
+            case ToolbarButton::Last: controller_.pressPageButton(Button::Last); break;
+            case ToolbarButton::Search: controller_.openSearch(); break;
+            case ToolbarButton::ContinueSearch: controller_.continueSearch(); break;
+            case ToolbarButton::Print: break;
             }
         });
     });
