@@ -26,7 +26,8 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
         [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {
             return printFromDialog(printer, settings);
         }};
-    window = std::make_unique<Pavo::Internal::window::PreviewWindow>(context, printerLinks, std::move(source), &control);
+    window = std::make_unique<Pavo::Internal::window::PreviewWindow>(context, view, printerLinks, std::move(source),
+                                                                     &control);
 
     // Close: the job's counts went to 0 in the controller; the output
     // surface lets go of what it measured and the host's window is unloaded.

@@ -89,7 +89,7 @@ QLabel* plainLabel(QWidget* parent)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const WindowContext& context, PrinterFrameLinks printerLinks,
+PreviewWindow::PreviewWindow(const WindowContext& context, ViewState& view, PrinterFrameLinks printerLinks,
                              std::unique_ptr<PageSource> pageSource, QWidget* control)
     : QWidget(control), ownedSource_(std::move(pageSource)), context_(context), control_(control)
 {
@@ -100,7 +100,7 @@ PreviewWindow::PreviewWindow(const WindowContext& context, PrinterFrameLinks pri
     buildOverlays();
     buildFrames(std::move(printerLinks));
     setControlBackground(controlBackground_);
-    navigation_ = new WindowNavigation(*this, context_);
+    navigation_ = new WindowNavigation(*this, context_, view);
 }
 
 NavigationController& PreviewWindow::navigation() const

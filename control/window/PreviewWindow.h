@@ -46,10 +46,11 @@ class ZoomOptionsFrame;
 class PreviewWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The window owns the page source the context names; the print settings
+    // The window owns the page source the context names; its navigation
+    // controller writes `view` (the context's view); the print settings
     // dialog gets `printerLinks`.
-    PreviewWindow(const WindowContext& context, PrinterFrameLinks printerLinks, std::unique_ptr<PageSource> pageSource,
-                  QWidget* control);
+    PreviewWindow(const WindowContext& context, ViewState& view, PrinterFrameLinks printerLinks,
+                  std::unique_ptr<PageSource> pageSource, QWidget* control);
     ~PreviewWindow() override;
 
     // The preview area a job start lays out: as wide as the screen, the

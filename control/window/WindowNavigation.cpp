@@ -77,9 +77,9 @@ float WindowNavigation::Drawing::drawnY(const PrintItemRecord& record) const
     return drawnTextY(record, static_cast<float>(context_.view.zoom), context_.geometry.pageNumberLineY);
 }
 
-WindowNavigation::WindowNavigation(PreviewWindow& window, const WindowContext& context)
+WindowNavigation::WindowNavigation(PreviewWindow& window, const WindowContext& context, ViewState& view)
     : QObject(&window), window_(window), context_(context), drawing_(window, context),
-      controller_(context.view, context.job, context.geometry, context.files, drawing_, context.messages),
+      controller_(view, context.job, context.geometry, context.files, drawing_, context.messages),
       pageList_(named<QComboBox>(window, "cboPage")), zoomList_(named<QComboBox>(window, "cboZoom")),
       horizontal_(named<QScrollBar>(window, "HScroll")), vertical_(named<QScrollBar>(window, "VScroll")),
       searchFrame_(named<QWidget>(window, "fraSearch")), searchText_(named<QLineEdit>(window, "txtSearch")),

@@ -27,7 +27,8 @@ class WindowNavigation final : public QObject {
 public:
     // The window's widgets are found by their inventory names; the window
     // owns this and outlives it.
-    WindowNavigation(PreviewWindow& window, const WindowContext& context);
+    // `view` is the context's view, which the controller writes.
+    WindowNavigation(PreviewWindow& window, const WindowContext& context, ViewState& view);
 
     NavigationController& controller() { return controller_; }
 
