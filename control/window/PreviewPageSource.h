@@ -25,8 +25,9 @@ struct ViewState;
 namespace window {
 
 // The page canvas's source on the viewer: the layout is the preview page's
-// render (page size, scroll maxima, extents, and what a render changes for
-// the host), drawn onto a one-pixel area; a paint is a bare record replay
+// render (page size, scroll maxima, extents, and what a render puts in force
+// for the host, returned for the view's owner to apply), drawn onto a
+// one-pixel area; a paint is a bare record replay
 // of the laid-out range, with the layout's settings, onto the exposed area
 // only, so that painting changes nothing the host reads and the page is
 // never held as a whole image.

@@ -61,8 +61,8 @@ public:
     // (always from its design places, so that a later start does not scale
     // again), the window sized to the screen, the part colours, every text
     // but the toolbar captions back at its default, the dialogs centred and
-    // loaded, the scroll bars hidden with their ranges set, "100%" chosen,
-    // and the formatting indicator shown.
+    // loaded, the scroll bars hidden (the controller set their ranges),
+    // "100%" chosen, and the formatting indicator shown.
     void startJob();
 
     // The steps of a job's end: the scroll bars shown; the page list filled
