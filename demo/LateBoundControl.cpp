@@ -5,11 +5,30 @@
 #include <QMetaType>
 #include <QWidget>
 
-#include <array>
+#include <QHash>
+
+#include <bit>
+#include <vector>
 
 namespace {
 
-// The type a parameter is handed as: the declared one, without a reference.
+// Integer parameters passed by reference whose type Qt cannot name (a
+// fixed-width typedef, an enumeration of the control that is never passed by
+// value) are handed eight bytes holding the value: on a little-endian
+// machine an integer of any width up to eight bytes reads it from there.
+static_assert(std::endian::native == std::endian::little);
+
+// One argument converted for the call, alive until it returns.
+struct PassedArgument {
+    QVariant value;
+    qint64 integer = 0;
+    bool asInteger = false;
+
+    void* data() { return asInteger ? static_cast<void*>(&integer) : value.data(); }
+};
+
+// The type a parameter is handed as: the declared one, or for one passed by
+// reference the type it refers to.
 QMetaType parameterType(const QMetaMethod& method, int index)
 {
     const QMetaType declared = method.parameterMetaType(index);
@@ -18,7 +37,21 @@ QMetaType parameterType(const QMetaMethod& method, int index)
     QByteArray name = method.parameterTypeName(index);
     if (name.endsWith('&'))
         name.chop(1);
-    return QMetaType::fromName(name);
+    static const QHash<QByteArray, QByteArray> kFixedWidth{
+        {"int8_t", "signed char"}, {"int16_t", "short"}, {"int32_t", "int"}, {"int64_t", "qlonglong"},
+        {"uint8_t", "uchar"},      {"uint16_t", "ushort"}, {"uint32_t", "uint"}, {"uint64_t", "qulonglong"}};
+    return QMetaType::fromName(kFixedWidth.value(name, name));
+}
+
+bool prepare(PassedArgument& argument, const QVariant& given, const QMetaType& type)
+{
+    argument.value = given;
+    if (type.isValid())
+        return argument.value.convert(type);
+    bool isNumber = false;
+    argument.integer = given.toLongLong(&isNumber);
+    argument.asInteger = isNumber;
+    return isNumber;
 }
 
 } // namespace
@@ -29,7 +62,6 @@ LateBoundControl::LateBoundControl(QWidget& control, ErrorSink errors) : control
 
 QVariant LateBoundControl::call(const char* member, const QVariantList& arguments)
 {
-    constexpr int kMostArguments = 10; // what QMetaMethod::invoke takes
     const QMetaObject* meta = control_.metaObject();
     const QByteArray name(member);
     for (int i = 0; i < meta->methodCount(); ++i) {
@@ -37,37 +69,27 @@ QVariant LateBoundControl::call(const char* member, const QVariantList& argument
         if (method.name() != name || method.parameterCount() != arguments.size() ||
             method.methodType() == QMetaMethod::Signal)
             continue;
-        if (arguments.size() > kMostArguments)
-            break;
-        // Converted copies of the arguments, alive for the call.
-        std::array<QVariant, kMostArguments> values;
-        std::array<QGenericArgument, kMostArguments> passed;
-        const QList<QByteArray> typeNames = method.parameterTypes();
-        for (int a = 0; a < arguments.size(); ++a) {
-            const QMetaType type = parameterType(method, a);
-            values[static_cast<std::size_t>(a)] = arguments[a];
-            if (!type.isValid() || !values[static_cast<std::size_t>(a)].convert(type)) {
+        std::vector<PassedArgument> passed(static_cast<std::size_t>(arguments.size()));
+        // The raw meta-call: slot 0 the result, then one pointer per argument
+        // (QMetaMethod::invoke takes at most ten, printCircle has fourteen).
+        std::vector<void*> pointers(passed.size() + 1, nullptr);
+        for (qsizetype a = 0; a < arguments.size(); ++a) {
+            PassedArgument& argument = passed[static_cast<std::size_t>(a)];
+            if (!prepare(argument, arguments[a], parameterType(method, static_cast<int>(a)))) {
                 errors_(QString::fromLatin1(member), 0,
-                        QStringLiteral("argument %1 cannot be passed as %2").arg(a + 1).arg(
-                            QString::fromLatin1(typeNames[a])));
+                        QStringLiteral("argument %1 cannot be passed as %2")
+                            .arg(a + 1)
+                            .arg(QString::fromLatin1(method.parameterTypeName(static_cast<int>(a)))));
                 return {};
             }
-            passed[static_cast<std::size_t>(a)] =
-                QGenericArgument(typeNames[a].constData(), values[static_cast<std::size_t>(a)].constData());
+            pointers[static_cast<std::size_t>(a) + 1] = argument.data();
         }
         QVariant result;
-        QGenericReturnArgument returned;
         if (method.returnMetaType().isValid() && method.returnMetaType().id() != QMetaType::Void) {
             result = QVariant(method.returnMetaType());
-            returned = QGenericReturnArgument(method.typeName(), result.data());
+            pointers[0] = result.data();
         }
-        const bool invoked = method.invoke(&control_, Qt::DirectConnection, returned, passed[0], passed[1],
-                                           passed[2], passed[3], passed[4], passed[5], passed[6], passed[7],
-                                           passed[8], passed[9]);
-        if (!invoked) {
-            errors_(QString::fromLatin1(member), 0, QStringLiteral("the control refused the call"));
-            return {};
-        }
+        QMetaObject::metacall(&control_, QMetaObject::InvokeMetaMethod, method.methodIndex(), pointers.data());
         reportLastError(member);
         return result;
     }

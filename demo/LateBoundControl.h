@@ -23,7 +23,7 @@ public:
     // Calls the member with this name and as many parameters as arguments;
     // each argument is converted to the parameter's type (a number to an
     // enumeration, a double to a float), and parameters passed by reference
-    // are handed a copy. Returns the member's result, or an invalid value
+    // are handed a copy, whose written-back value is not looked at. Returns the member's result, or an invalid value
     // when it has none or the call failed.
     QVariant call(const char* member, const QVariantList& arguments = {});
     void set(const char* property, const QVariant& value);

@@ -27,12 +27,13 @@ const QString kTimesNewRoman = QStringLiteral("Times New Roman");
 } // namespace
 
 StatementReport::StatementReport(Preview& preview, Kind kind)
-    : pv_(preview), kind_(kind), data_(QString(), kRecordLength)
+    : pv_(preview), kind_(kind), data_(DemoPaths::dataFile(DemoPaths::kStatementFile), kRecordLength)
 {
 }
 
 void StatementReport::OpenStatementFile()
 {
+    // Read afresh: closed if it was open, opened again.
     data_ = DataFile(DemoPaths::dataFile(DemoPaths::kStatementFile), kRecordLength);
 }
 
