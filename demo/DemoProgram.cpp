@@ -72,7 +72,7 @@ Preview& DemoProgram::openPreviewHost()
             throw std::runtime_error("the control library did not make a control");
         }
         // Unloaded once the preview's Close has closed it, after the close ends.
-        connect(host_.get(), &PreviewHostForm::closedByPreview, this,
+        connect(host_.get(), &PreviewHostForm::closed, this,
                 [this] { QTimer::singleShot(0, this, [this] { unloadHost(); }); });
         control_ = std::make_unique<LateBoundControl>(
             *host_->control(),

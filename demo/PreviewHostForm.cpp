@@ -32,12 +32,8 @@ PreviewHostForm::~PreviewHostForm()
 
 void PreviewHostForm::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
     event->accept();
-    emit closedByPreview();
+    emit closed();
 }
 
 bool PreviewHostForm::eventFilter(QObject* watched, QEvent* event)

@@ -4,9 +4,10 @@
 // PavoPP1LTR1, made by the control library's factory, and sees key presses
 // before the control does: F1 opens the help and goes no further.
 //
-// The form cannot be closed from its title bar: it has no close button, and
-// a close request from the window system (Alt+F4, the window menu) is
-// refused. The preview's own Close button closes it.
+// The form has no close button in its title bar: the preview's own Close
+// button closes it. Qt delivers the window system's close requests (Alt+F4)
+// and that button's alike, so a close by the window system is taken as the
+// preview's Close: the form is unloaded and the main form comes back.
 
 #include <QWidget>
 
@@ -25,8 +26,8 @@ public:
     QWidget* control() const { return control_.get(); }
 
 signals:
-    // The preview's Close closed the form; the program unloads it.
-    void closedByPreview();
+    // The form was closed; the program unloads it.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

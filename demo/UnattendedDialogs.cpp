@@ -34,7 +34,9 @@ bool UnattendedDialogs::eventFilter(QObject* watched, QEvent* event)
 void UnattendedDialogs::answer(QWidget& window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-        std::fprintf(stderr, "PavoPP1_LTR: message: %s\n", qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        messages_.append(box->text());
+        std::fprintf(stderr, "PavoPP1_LTR: message: %s\n",
+                     qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
         QAbstractButton* button = box->defaultButton();
         if (!button) {
             for (QPushButton* candidate : box->findChildren<QPushButton*>()) {
@@ -46,7 +48,8 @@ void UnattendedDialogs::answer(QWidget& window)
         }
         if (!button && !box->buttons().isEmpty())
             button = box->buttons().constFirst();
-        std::fprintf(stderr, "PavoPP1_LTR: answered %s\n", button ? qPrintable(button->text().remove(QLatin1Char('&'))) : "by closing it");
+        std::fprintf(stderr, "PavoPP1_LTR: answered %s\n",
+                     button ? qPrintable(button->text().remove(QLatin1Char('&'))) : "by closing it");
         if (button)
             button->click();
         else

@@ -6,6 +6,7 @@
 // box) is handed to the handler, or else closed.
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
     // the window's modal display.
     void setOtherWindowHandler(std::function<void(QWidget&)> handler) { handler_ = std::move(handler); }
 
+    // The texts of the message boxes answered so far.
+    const QStringList& messages() const { return messages_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -27,4 +31,5 @@ private:
     void answer(QWidget& window);
 
     std::function<void(QWidget&)> handler_;
+    QStringList messages_;
 };

@@ -143,5 +143,16 @@ TEST(DemoProgram, ScreenshotsWritesEveryPictureAndHelpListsTheOptions)
         EXPECT_TRUE(QFile::exists(QDir(pictures).filePath(name))) << name.toStdString();
 }
 
+TEST(DemoProgram, AboutScreenshotWritesTheControlsAboutBox)
+{
+    const ProgramFolder folder;
+    const QString picture = folder.path(QStringLiteral("about.png"));
+    const DemoJob job = folder.run({QStringLiteral("--about"), QStringLiteral("--screenshot"), picture});
+    if (job.run.errors.contains(QStringLiteral("no member About")))
+        GTEST_SKIP() << "this control library has no About member yet";
+    EXPECT_EQ(job.run.status, 0) << job.run.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(picture));
+}
+
 } // namespace
 } // namespace Pavo::Internal::test
