@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -46,8 +47,7 @@ bool HelpWindow::load(const QString& path)
         auto* item = new QListWidgetItem(m.captured(2), contents_); // owned by the list
         item->setData(Qt::UserRole, m.captured(1));
     }
-    if (contents_->count() > 0)
-        contents_->setCurrentRow(0);
-    browser_->scrollToAnchor(QString());
+    // The help opens at its beginning, the introduction above the first heading.
+    browser_->verticalScrollBar()->setValue(0);
     return true;
 }
