@@ -52,10 +52,17 @@ void prepareScreen(int pixelRatio, const QTemporaryDir& scratch)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
+// Nobody can look at or close a window on the offscreen platform: there a
+// run that would wait for a person ends once its job is recorded.
+bool nobodyToWaitFor()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 int run(const CommandLine& command, const ControlLibrary& library)
 {
     std::unique_ptr<UnattendedDialogs> dialogs;
-    if (command.unattended())
+    if (command.unattended() || nobodyToWaitFor())
         dialogs = std::make_unique<UnattendedDialogs>();
     DemoProgram program(library);
     QObject::connect(&program.mainForm(), &MainForm::closed, qApp, &QApplication::quit);
@@ -78,10 +85,15 @@ int run(const CommandLine& command, const ControlLibrary& library)
         program.mainForm().choose(*command.sample, !command.showAsIs);
         if (!program.showMe())
             return 1;
-        return QApplication::exec();
+        return nobodyToWaitFor() ? 0 : QApplication::exec();
     }
     if (command.screenshot)
         return Screenshots::mainForm(program, *command.screenshot) ? 0 : 1;
+    if (nobodyToWaitFor()) {
+        std::fprintf(stderr, "PavoPP1_LTR: no display to show the main form on; --screenshots DIR writes every "
+                             "window as a picture\n");
+        return 0;
+    }
     program.mainForm().show();
     return QApplication::exec();
 }

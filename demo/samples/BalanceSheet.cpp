@@ -5,7 +5,6 @@
 
 #include "../DemoPaths.h"
 #include "SampleRun.h"
-#include "NumberFormats.h"
 #include "StatementReport.h"
 
 #include <cmath>
@@ -113,14 +112,7 @@ void BalanceSheet::print(int mode)
         pv_.setCurrentX(x);
         report_.ApplyStatementStyle(line.style);
         pv_.printText(line.caption, After::Stay);
-        if (line.note != 0) {
-            pv_.setCurrentX(5900);
-            pv_.setFontBold(true);
-            pv_.setForeColor(kBlack);
-            pv_.setFontSize(14);
-            pv_.setFontUnderline(false);
-            pv_.printText(formatPlain(line.note), After::Stay);
-        }
+        report_.printNoteNumber(line.note);
         report_.ApplyStatementStyle(line.style);
         pv_.setFontUnderline(false);
 

@@ -5,7 +5,6 @@
 // footnote and the footers itself.
 
 #include "../DemoPaths.h"
-#include "NumberFormats.h"
 #include "SampleRun.h"
 #include "StatementReport.h"
 
@@ -71,12 +70,7 @@ void runProfitAndLoss(SampleRun& run)
             pv.setCurrentX(500);
             pv.printText(line.caption, After::Stay);
             if (line.note != 0) {
-                pv.setCurrentX(5900);
-                pv.setFontBold(true);
-                pv.setForeColor(kBlack);
-                pv.setFontSize(14);
-                pv.setFontUnderline(false);
-                pv.printText(formatPlain(line.note), After::Stay);
+                report.printNoteNumber(line.note);
                 pv.setFontBold(false);
             }
             report.PrintAmount(std::fabs(static_cast<double>(line.current)), 7850, false);

@@ -108,7 +108,7 @@ double StatementReport::ProbeAmountWidth(double amount)
         if (amount >= 1 && amount <= probe.upTo)
             return pv_.textWidth(QString::fromLatin1(probe.text));
     }
-    return pv_.textWidth(QString());
+    return 0; // the empty probe text
 }
 
 void StatementReport::PrintAmount(double value, double rightEdge, bool inParentheses)
@@ -222,6 +222,18 @@ void StatementReport::SetStatementFooters()
     pv_.footer(2, QStringLiteral("Industrial Company Ltd."), kTimesNewRoman, 14, true, kBlue);
     pv_.footer(3, QStringLiteral("Helen Marsh, Auditor"), kTimesNewRoman, 18, true, kRed);
     pv_.footer(4, QStringLiteral("Tom Weller, Director"), kTimesNewRoman, 18, true, kRed);
+}
+
+void StatementReport::printNoteNumber(int16_t note)
+{
+    if (note == 0)
+        return;
+    pv_.setCurrentX(5900);
+    pv_.setFontBold(true);
+    pv_.setForeColor(kBlack);
+    pv_.setFontSize(14);
+    pv_.setFontUnderline(false);
+    pv_.printText(formatPlain(note), After::Stay);
 }
 
 void StatementReport::PrintFootnote()

@@ -46,6 +46,9 @@ public:
     void PrintUnderlineRow(int16_t code);
     void PrintStatementTitle();
     void SetStatementFooters();
+    // A line's note number, when it has one: at 5900, bold, black, size 14,
+    // not underlined, staying on the line.
+    void printNoteNumber(int16_t note);
     void PrintFootnote();
 
     // The widths of the current-year and prior-year underline rows.
