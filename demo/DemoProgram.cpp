@@ -10,11 +10,10 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QPalette>
 #include <QMessageBox>
+#include <QPalette>
 #include <QTimer>
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -37,7 +36,10 @@ DemoProgram::DemoProgram(const ControlLibrary& library) : library_(library)
 
 DemoProgram::~DemoProgram()
 {
-    unloadHost();
+    // The control before the program: its teardown writes a saved print.
+    preview_.reset();
+    control_.reset();
+    host_.reset();
 }
 
 QWidget* DemoProgram::messageParent()
