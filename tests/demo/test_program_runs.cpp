@@ -5,6 +5,8 @@
 #include "DemoRun.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -141,6 +143,41 @@ TEST(DemoProgram, ScreenshotsWritesEveryPictureAndHelpListsTheOptions)
         expected << QStringLiteral("sample-%1-first.png").arg(sample) << QStringLiteral("sample-%1-last.png").arg(sample);
     for (const QString& name : expected)
         EXPECT_TRUE(QFile::exists(QDir(pictures).filePath(name))) << name.toStdString();
+}
+
+TEST(DemoProgram, AnInstalledLayoutFindsTheLibraryInLibAndTheDataInShare)
+{
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    for (const char* folder : {"bin", "lib", "share/PavoPP1_LTR"})
+        ASSERT_TRUE(root.mkpath(QString::fromLatin1(folder)));
+    const QDir built(kBuiltDemoFolder);
+    const struct {
+        const char* file;
+        const char* folder;
+    } layout[] = {{"PavoPP1_LTR", "bin"},
+                  {"libPavoPP1LTR.so.1", "lib"},
+                  {"TrialBalance_ENG.bln", "share/PavoPP1_LTR"},
+                  {"Statement_ENG.bln", "share/PavoPP1_LTR"}};
+    for (const auto& f : layout) {
+        const QString name = QString::fromLatin1(f.file);
+        ASSERT_TRUE(QFile::copy(built.filePath(name), root.filePath(QString::fromLatin1(f.folder) + u'/' + name)));
+    }
+    QTemporaryDir jobs;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(jobs.path());
+    process.start(root.filePath(QStringLiteral("bin/PavoPP1_LTR")),
+                  {QStringLiteral("--sample"), QStringLiteral("0"), QStringLiteral("--screenshot"),
+                   QDir(jobs.path()).filePath(QStringLiteral("shot.png"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("was not found"))) << errors.toStdString();
+    // The job files stay in the current directory.
+    EXPECT_GT(QFileInfo(QDir(jobs.path()).filePath(QStringLiteral("pavo.rpt"))).size(), 100 * 263);
 }
 
 TEST(DemoProgram, AboutScreenshotWritesTheControlsAboutBox)
