@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+// Both panes are handed to the splitter below, which owns them.
 HelpWindow::HelpWindow() : contents_(new QListWidget), browser_(new QTextBrowser)
 {
     setObjectName(QStringLiteral("HelpWindow"));
