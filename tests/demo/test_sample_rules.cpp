@@ -119,6 +119,29 @@ TEST_F(SampleRules, BalanceSheetAmountsEndAtTheirColumnEdges)
         EXPECT_NEAR(d.curX, columnWidth / 2 + 8800 - 50, 0.5);
 }
 
+TEST_F(SampleRules, AHeadingAfterAGroupOfOneDetailLineGetsARuleAndNoSubtotal)
+{
+    const DemoJob& j = job(4);
+    const std::vector<PrintItemRecord> loans = withText(j, QStringLiteral("Bank loans"));
+    const std::vector<PrintItemRecord> heading = withText(j, QStringLiteral("Current Liabilities"));
+    ASSERT_EQ(loans.size(), 1u);
+    ASSERT_EQ(heading.size(), 1u);
+    std::vector<char> rows;
+    int texts = 0;
+    for (const PrintItemRecord& r : j.records) {
+        if (r.curY <= loans[0].curY || r.curY >= heading[0].curY)
+            continue;
+        if (r.kind == kCharRowStay)
+            rows.push_back(r.itemText[0]);
+        else
+            ++texts;
+    }
+    EXPECT_EQ(rows, (std::vector<char>{'-', '-'}));
+    EXPECT_EQ(texts, 0) << "a subtotal was printed";
+    // A group of three detail lines gets its subtotal.
+    EXPECT_EQ(withText(j, QStringLiteral("2,957,300")).size(), 1u);
+}
+
 TEST_F(SampleRules, StatementsCentreTheirTitlesAndKeepFootersAndFootnoteAtThePageNumberLine)
 {
     for (int sample : {4, 5}) {
