@@ -52,6 +52,32 @@ inline double packedField(const PrintItemRecord& record, int first, int width)
         .toDouble();
 }
 
+// Runs the program on the offscreen platform in the job folder given, and
+// reads back the job it recorded there.
+inline DemoJob runDemoProgram(const QString& program, const QStringList& arguments, const QString& jobFolder)
+{
+    DemoJob job;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(jobFolder);
+    process.start(program, arguments);
+    process.waitForFinished(120000);
+    job.run = {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+               QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    QFile items(QDir(jobFolder).filePath(QStringLiteral("pavo.rpt")));
+    if (items.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = items.readAll();
+        for (qsizetype at = 0; at + 263 <= bytes.size(); at += 263) {
+            PrintItemRecord::Bytes raw{};
+            std::copy_n(reinterpret_cast<const unsigned char*>(bytes.constData() + at), raw.size(), raw.begin());
+            job.records.push_back(PrintItemRecord::decode(raw));
+        }
+    }
+    return job;
+}
+
 class ProgramFolder {
 public:
     // Every file the program needs, except those named.
@@ -85,30 +111,10 @@ public:
     }
 
     // Runs the program with these arguments in a fresh job folder.
-    DemoJob run(QStringList arguments) const
+    DemoJob run(const QStringList& arguments) const
     {
         QTemporaryDir jobs;
-        DemoJob job;
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(jobs.path());
-        process.start(path(QStringLiteral("PavoPP1_LTR")), arguments);
-        process.waitForFinished(120000);
-        job.run = {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                   QString::fromUtf8(process.readAllStandardOutput()),
-                   QString::fromUtf8(process.readAllStandardError())};
-        QFile items(QDir(jobs.path()).filePath(QStringLiteral("pavo.rpt")));
-        if (items.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = items.readAll();
-            for (qsizetype at = 0; at + 263 <= bytes.size(); at += 263) {
-                PrintItemRecord::Bytes raw{};
-                std::copy_n(reinterpret_cast<const unsigned char*>(bytes.constData() + at), raw.size(), raw.begin());
-                job.records.push_back(PrintItemRecord::decode(raw));
-            }
-        }
-        return job;
+        return runDemoProgram(path(QStringLiteral("PavoPP1_LTR")), arguments, jobs.path());
     }
 
     // Sample N as "Show me" runs it, written to a screenshot.

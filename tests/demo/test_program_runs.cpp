@@ -5,8 +5,6 @@
 #include "DemoRun.h"
 
 #include <QByteArray>
-#include <QFileInfo>
-#include <QProcess>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -164,20 +162,14 @@ TEST(DemoProgram, AnInstalledLayoutFindsTheLibraryInLibAndTheDataInShare)
         ASSERT_TRUE(QFile::copy(built.filePath(name), root.filePath(QString::fromLatin1(f.folder) + u'/' + name)));
     }
     QTemporaryDir jobs;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(jobs.path());
-    process.start(root.filePath(QStringLiteral("bin/PavoPP1_LTR")),
-                  {QStringLiteral("--sample"), QStringLiteral("0"), QStringLiteral("--screenshot"),
-                   QDir(jobs.path()).filePath(QStringLiteral("shot.png"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QString errors = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
-    EXPECT_FALSE(errors.contains(QStringLiteral("was not found"))) << errors.toStdString();
+    const DemoJob job = runDemoProgram(root.filePath(QStringLiteral("bin/PavoPP1_LTR")),
+                                       {QStringLiteral("--sample"), QStringLiteral("0"), QStringLiteral("--screenshot"),
+                                        QDir(jobs.path()).filePath(QStringLiteral("shot.png"))},
+                                       jobs.path());
+    EXPECT_EQ(job.run.status, 0) << job.run.errors.toStdString();
+    EXPECT_FALSE(job.run.errors.contains(QStringLiteral("was not found"))) << job.run.errors.toStdString();
     // The job files stay in the current directory.
-    EXPECT_GT(QFileInfo(QDir(jobs.path()).filePath(QStringLiteral("pavo.rpt"))).size(), 100 * 263);
+    EXPECT_GT(job.records.size(), 100u);
 }
 
 TEST(DemoProgram, AboutScreenshotWritesTheControlsAboutBox)
