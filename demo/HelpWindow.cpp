@@ -26,10 +26,14 @@ HelpWindow::HelpWindow() : contents_(new QListWidget), browser_(new QTextBrowser
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
     resize(860, 600);
-    connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            browser_->scrollToAnchor(contents_->item(row)->data(Qt::UserRole).toString());
-    });
+    // A section is shown when its entry is clicked or chosen with the keys
+    // (not when the list merely takes the focus, which would skip the
+    // introduction).
+    const auto showSection = [this](QListWidgetItem* item) {
+        browser_->scrollToAnchor(item->data(Qt::UserRole).toString());
+    };
+    connect(contents_, &QListWidget::itemClicked, this, showSection);
+    connect(contents_, &QListWidget::itemActivated, this, showSection);
 }
 
 bool HelpWindow::load(const QString& path)
