@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,6 +177,18 @@ TEST_F(DemoForms, HelpWindowListsItsSectionsAsATableOfContents)
         sections << contents->item(i)->text();
     for (const char* section : {"The samples", "The preview's buttons", "Keys", "Search", "Centring", "Printing"})
         EXPECT_TRUE(sections.contains(QString::fromLatin1(section))) << section;
+    // It opens at its beginning; an entry clicked shows its section.
+    help.resize(600, 300);
+    help.show();
+    settle();
+    auto* browser = help.findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+    QListWidgetItem* printing = contents->findItems(QStringLiteral("Printing"), Qt::MatchExactly).value(0);
+    ASSERT_NE(printing, nullptr);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualItemRect(printing).center());
+    settle();
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(help.load(QStringLiteral("/nonexistent/pavopp.html")));
 }
 
