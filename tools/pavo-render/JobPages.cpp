@@ -2,6 +2,7 @@
 
 #include "../../control/recording/Blanks.h"
 #include "../../control/recording/JobOpening.h"
+#include "../../control/recording/LittleEndian.h"
 #include "../../control/recording/PackedParameters.h"
 #include "../../control/recording/Windows1252.h"
 #include "../../control/viewer/RecordRange.h"
@@ -113,7 +114,7 @@ void JobPages::indexRecords(const QString& itemPath)
         }
         const unsigned char* at = block.data() + static_cast<std::size_t>(n - blockFirst) * PrintItemRecord::kFileSize;
         notePicture(at);
-        return static_cast<int16_t>(at[PrintItemRecord::kPageNoOffset] | (at[PrintItemRecord::kPageNoOffset + 1] << 8));
+        return LittleEndianReader(at + PrintItemRecord::kPageNoOffset).get<int16_t>();
     };
     job_.startJob();
     job_.firstPageNumber = 1;
@@ -122,15 +123,17 @@ void JobPages::indexRecords(const QString& itemPath)
 
 void JobPages::notePicture(const unsigned char* recordBytes)
 {
-    const auto kind =
-        static_cast<int16_t>(recordBytes[PrintItemRecord::kKindOffset] | (recordBytes[PrintItemRecord::kKindOffset + 1] << 8));
+    const auto kind = LittleEndianReader(recordBytes + PrintItemRecord::kKindOffset).get<int16_t>();
     if (kind != static_cast<int16_t>(Kind::Picture))
         return;
     const std::string_view text(reinterpret_cast<const char*>(recordBytes + PrintItemRecord::kItemTextOffset),
                                 PrintItemRecord::kItemTextLength);
-    const QString path = fromWindows1252(packed::readPicture(text).path);
     // A relative picture path is read from the job directory.
-    if (const auto identity = fileIdentityOf(QDir(jobDirectory_).filePath(path)))
+    const QString path = QDir(jobDirectory_).filePath(fromWindows1252(packed::readPicture(text).path));
+    if (picturesSeen_.contains(path))
+        return;
+    picturesSeen_.insert(path);
+    if (const auto identity = fileIdentityOf(path))
         filesRead_.push_back(*identity);
 }
 

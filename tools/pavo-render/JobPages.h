@@ -12,6 +12,7 @@
 #include "../../platform/PrinterService.h"
 
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -86,6 +87,7 @@ private:
     double dotsPerInch_ = 96;
     bool usesPrinterPage_ = false;
     std::vector<FileIdentity> filesRead_;
+    QSet<QString> picturesSeen_;
 };
 
 } // namespace Pavo::Internal::render
