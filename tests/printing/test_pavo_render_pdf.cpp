@@ -173,7 +173,7 @@ TEST_F(PavoRenderPdf, TheFinishedPdfHasTheModeOfANewFileOrOfTheFileItReplaces)
     EXPECT_EQ(linkStatMode(pdf) & 07777, 0640u);
 }
 
-TEST_F(PavoRenderPdf, ALongTargetNameIsPrintedToAndAFailedWriteGivesTheSystemsReason)
+TEST_F(PavoRenderPdf, ALongTargetNameIsPrintedToAndAFailedWriteGivesTheSystemsReasonAndLeavesNothing)
 {
     const QString longName = outDir.filePath(QString(250 - 4, QLatin1Char('l')) + QStringLiteral(".pdf"));
     const ToolRun printed = runProgram(kPavoRender, {QStringLiteral("--pdf"), longName, jobDir.path()});
@@ -188,6 +188,13 @@ TEST_F(PavoRenderPdf, ALongTargetNameIsPrintedToAndAFailedWriteGivesTheSystemsRe
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.errors.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << failed.errors.toStdString();
     EXPECT_FALSE(failed.errors.contains(QLatin1String("cannot be started"))) << failed.errors.toStdString();
+    EXPECT_TRUE(QDir(outDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The PNG pages likewise.
+    const ToolRun pages = runProgramAfter(QStringLiteral("trap '' XFSZ; ulimit -f 4"), kPavoRender,
+                                          {jobDir.path(), QStringLiteral("-o"), outDir.path()});
+    EXPECT_EQ(pages.status, 1);
+    EXPECT_TRUE(pages.errors.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << pages.errors.toStdString();
     EXPECT_TRUE(QDir(outDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 

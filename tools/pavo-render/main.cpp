@@ -129,8 +129,14 @@ std::optional<QString> writePng(const QImage& image, const QString& path, const 
     try {
         AtomicOutputFile file(path, keep);
         QImageWriter writer(&file.device(), "PNG");
-        if (!writer.write(image))
-            return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), writer.errorString());
+        if (!writer.write(image)) {
+            // The system's reason for a failed write says more than the
+            // writer's; a write cut short tells it only at the next one.
+            file.device().flush();
+            const QString reason =
+                file.device().error() != QFileDevice::NoError ? file.device().errorString() : writer.errorString();
+            return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        }
         file.commit();
         return std::nullopt;
     } catch (const AtomicOutputFile::Error& e) {
