@@ -28,9 +28,10 @@ namespace {
 
 constexpr const char* kVictimText = "the user's own file";
 
+// The name a document is written under until it is complete.
 bool isPart(const QString& name)
 {
-    return name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".part"));
+    return name.endsWith(QStringLiteral(".part"));
 }
 
 // Swaps the first temporary file made in `directory` for a link to `victim`
@@ -109,7 +110,7 @@ protected:
     QString temporaryIn() const
     {
         const QStringList parts =
-            QDir(dir.path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+            QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::System);
         return parts.size() == 1 ? dir.filePath(parts.front()) : QString();
     }
 
@@ -149,7 +150,11 @@ TEST_F(PdfTargetSafety, ALinkPlantedWhereTheDocumentIsWrittenNeverRedirectsIt)
     EXPECT_EQ(victimContent(), QByteArray(kVictimText));
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    // The moment the temporary file is made, as a watcher sees it appear.
+    // The moment the temporary file is made, as a watcher sees it appear: a
+    // writer that opened that name again would follow the link when the
+    // watcher is quick enough (it may come late on a busy machine; the
+    // moment itself is tried deterministically on the output file's own
+    // tests).
     for (const QString& name : QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         QFile::remove(dir.filePath(name));
     LinkPlanter planter(dir.path(), victim);
