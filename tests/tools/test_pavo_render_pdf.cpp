@@ -5,7 +5,7 @@
 // files, devices and pipes are never the output; the PDF has the mode of a
 // new file; a write that fails says why.
 
-#include "PdfWords.h"
+#include "../printing/PdfWords.h"
 
 #include "../support/ToolRun.h"
 
