@@ -2,6 +2,8 @@
 
 #include "../window/PreviewWindow.h"
 
+#include <stdexcept>
+
 namespace {
 
 std::unique_ptr<Pavo::Internal::ControlServices> completed(std::unique_ptr<Pavo::Internal::ControlServices> services)
@@ -13,23 +15,45 @@ std::unique_ptr<Pavo::Internal::ControlServices> completed(std::unique_ptr<Pavo:
 }
 
 // The control made on given services: its constructor taking the state is
-// protected, so the factory reaches it through this class.
+// protected, so the factory reaches it through this class, which keeps a
+// view of that state for the library's own tools and tests.
 class ControlOnServices final : public PavoPP1LTR {
 public:
-    ControlOnServices(std::unique_ptr<Pavo::Internal::ControlServices> services, QWidget* parent)
-        : PavoPP1LTR(std::make_unique<Impl>(std::move(services)), parent)
+    static std::unique_ptr<PavoPP1LTR> make(std::unique_ptr<Pavo::Internal::ControlServices> services,
+                                            QWidget* parent)
+    {
+        auto impl = std::make_unique<Impl>(std::move(services));
+        Impl& state = *impl;
+        return std::make_unique<ControlOnServices>(std::move(impl), state, parent);
+    }
+
+    // `state` is the object `impl` holds; the control owns it from here.
+    ControlOnServices(std::unique_ptr<Impl> impl, Impl& state, QWidget* parent)
+        : PavoPP1LTR(std::move(impl), parent), state_(state)
     {
     }
+
+    Impl& state() const { return state_; }
+
+private:
+    Impl& state_;
 };
 
 } // namespace
 
 std::unique_ptr<PavoPP1LTR> Pavo::Internal::makeControl(std::unique_ptr<ControlServices> services, QWidget* parent)
 {
-    return std::make_unique<ControlOnServices>(std::move(services), parent);
+    return ControlOnServices::make(std::move(services), parent);
 }
 
-void Pavo::Internal::completeItemFile(PavoPP1LTR& control) { control.d->files.flush(); }
+void Pavo::Internal::completeItemFile(PavoPP1LTR& control)
+{
+    // Only a control of makeControl lets its state be reached.
+    auto* made = dynamic_cast<ControlOnServices*>(&control);
+    if (!made)
+        throw std::invalid_argument("completeItemFile: the control was not made by makeControl");
+    made->state().files.flush();
+}
 
 PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
     : services(completed(std::move(given))),

@@ -13,13 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-class PavoPP1LTR;
-
-namespace Pavo::Internal {
-// For the library's own tools and tests (ControlServices.h).
-void completeItemFile(PavoPP1LTR& control);
-} // namespace Pavo::Internal
-
 // The print-preview control. A host "prints" a report to it through the
 // drawing interface below; the control lays every item out on a hidden page
 // canvas exactly as it would be printed and records it in the job file
@@ -453,7 +446,5 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend void Pavo::Internal::completeItemFile(PavoPP1LTR& control);
-
     std::unique_ptr<Impl> d;
 };
