@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The print-preview control. A host "prints" a report to it through the
@@ -422,8 +423,8 @@ protected:
     struct Impl;
     // The library's own code makes controls on other services (a fixed
     // screen, scripted message boxes, a container in design mode) through
-    // this; a null impl is a control on the real platform.
-    PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent);
+    // this: `makeImpl` builds the control's parts on the control given.
+    PavoPP1LTR(const std::function<std::unique_ptr<Impl>(QWidget& control)>& makeImpl, QWidget* parent);
 
 signals:
     // The control's declared events, for hosts written against them; the
