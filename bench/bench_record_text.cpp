@@ -63,6 +63,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -340,7 +341,10 @@ void RecordJob(benchmark::State& state, bool unique)
     const std::vector<QFontMetricsF> metrics = floorMetrics();
     const QByteArray floorPath = QFile::encodeName(dir.filePath(QStringLiteral("floor.rpt")));
     const qint64 jobBytes = static_cast<qint64>(kRecordsPerJob) * PrintItemRecord::kFileSize;
-    PavoPP1LTR control;
+    // A control on the real platform, made so that its gathered records can
+    // be written out (completeItemFile).
+    const std::unique_ptr<PavoPP1LTR> made = Pavo::Internal::makeControl(nullptr);
+    PavoPP1LTR& control = *made;
 
     double fastestRecord = std::numeric_limits<double>::infinity();
     double fastestFloor = std::numeric_limits<double>::infinity();

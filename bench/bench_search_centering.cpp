@@ -17,11 +17,13 @@
 #include "LedgerJob.h"
 #include "ResidentMemory.h"
 
+#include "../tests/support/RendererPageSource.h"
+
 #include "../control/viewer/NavigationController.h"
 #include "../control/viewer/PageCentering.h"
 #include "../control/viewer/PreviewPage.h"
-#include "../control/viewer/PreviewPageDrawing.h"
 #include "../control/viewer/TextSearch.h"
+#include "../control/window/PageSourceDrawing.h"
 #include "../platform/MessageService.h"
 #include "../platform/qt/QtImageSurface.h"
 #include "../platform/qt/QtPictureLoader.h"
@@ -39,6 +41,8 @@ namespace {
 
 using namespace Pavo::Internal;
 using namespace Pavo::Internal::bench;
+using Pavo::Internal::test::RendererPageSource;
+using Pavo::Internal::window::PageSourceDrawing;
 using Clock = std::chrono::steady_clock;
 
 // The ledger job and its preview page on a QImage at 15 twips a pixel, with
@@ -107,7 +111,8 @@ void BM_SearchAbsentAgainstFloor(benchmark::State& state)
 void BM_CentreAllPages(benchmark::State& state)
 {
     RenderSetup setup(kLinesPerPage, static_cast<RecordNumber>(state.range(0)));
-    PreviewPageDrawing drawing(setup.renderer, setup.page, setup.view, setup.geometry);
+    RendererPageSource source(setup.renderer, setup.page, setup.view, setup.geometry);
+    PageSourceDrawing drawing(source, setup.view, setup.geometry, [&] { return std::optional(source.layOut()); }, {});
     PageCentering centering(setup.files, setup.job, [&](RecordRange range) {
         PageLayout measured = drawing.measure(range);
         applyLayout(measured, setup.view, setup.geometry, setup.job);
@@ -156,7 +161,9 @@ void BM_MemoryPreviewJob(benchmark::State& state)
         double peak = beforeJob;
         {
             RenderSetup setup(kLinesPerPage, static_cast<RecordNumber>(state.range(0)));
-            PreviewPageDrawing drawing(setup.renderer, setup.page, setup.view, setup.geometry);
+            RendererPageSource source(setup.renderer, setup.page, setup.view, setup.geometry);
+            PageSourceDrawing drawing(source, setup.view, setup.geometry,
+                                      [&] { return std::optional(source.layOut()); }, {});
             NoMessages messages;
             NavigationController nav(setup.view, setup.job, setup.geometry, setup.files, drawing, messages);
             state.ResumeTiming();

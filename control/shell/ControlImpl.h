@@ -35,9 +35,11 @@ class PreviewWindow;
 }
 
 // What one control owns: its services, the page canvas, the job files and the
-// recording state, and the components that work on them.
+// recording state, the components that work on them, and the preview window.
 struct PavoPP1LTR::Impl {
-    explicit Impl(std::unique_ptr<Pavo::Internal::ControlServices> given);
+    // Builds and connects every part; the preview window becomes a child of
+    // `control`. Empty services are the real platform's.
+    Impl(std::unique_ptr<Pavo::Internal::ControlServices> given, PavoPP1LTR& control);
 
     std::unique_ptr<Pavo::Internal::ControlServices> services;
     std::unique_ptr<Pavo::Internal::Surface> pageCanvas;
@@ -92,14 +94,10 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::PrintJobSource printJobSource();
     // The message texts of the printing boxes as the host left them.
     Pavo::Internal::PrintMessages printMessages() const;
-    // The preview window: a child widget of the control, deleted first at
-    // teardown (WindowMembers.cpp).
-    std::unique_ptr<Pavo::Internal::window::PreviewWindow> window;
     Pavo::Internal::MessageTable messageTable;
     // The boxes the preview shows of its own, through the message table.
     std::unique_ptr<Pavo::Internal::MessageRoutine> messageRoutine;
     Pavo::Internal::StoredOnly stored;
-    void makeWindow(QWidget& control);
     // The formatting indicator as the page flow last wrote it.
     void showPageCount();
     // The 30 stored design-time properties in the container's property bag
@@ -120,4 +118,9 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::PositionChangeMarks positionChanges;
     // Error 387 in design mode, 382 at run time: for properties hosts may only read.
     [[noreturn]] void refuseReadOnly(const char* name) const;
+
+    // The preview window: a child widget of the control that borrows every
+    // part above. Declared last, so that it is destroyed first; the
+    // control's destructor resets it before the files are closed.
+    std::unique_ptr<Pavo::Internal::window::PreviewWindow> window;
 };

@@ -51,7 +51,8 @@ std::unique_ptr<PavoPP1LTR> makeControl(std::unique_ptr<ControlServices> service
 
 // Writes the records the control's job still gathers to its item file, so
 // that the file can be read as it stands while the job records. The end of a
-// job does this itself.
+// job does this itself. `control` is one makeControl made; any other is
+// refused with std::invalid_argument.
 void completeItemFile(PavoPP1LTR& control);
 
 } // namespace Pavo::Internal

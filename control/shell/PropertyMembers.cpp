@@ -27,8 +27,7 @@ void PavoPP1LTR::setZoom(int16_t step)
     d->stored.zoom = step;
     d->propertyChanged("Zoom");
     // The zoom list takes the step as if it had been chosen there.
-    if (d->window)
-        d->window->navigation().selectZoom(step);
+    d->window->navigation().selectZoom(step);
 }
 
 bool PavoPP1LTR::AutoSize() const { return d->stored.autoSize; }

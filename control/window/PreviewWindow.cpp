@@ -100,7 +100,23 @@ PreviewWindow::PreviewWindow(const WindowContext& context, ViewState& view, Prin
     buildOverlays();
     buildFrames(std::move(printerLinks));
     setControlBackground(controlBackground_);
-    navigation_ = new WindowNavigation(*this, context_, view);
+    const NavigationWidgets widgets{.pageView = pageView_,
+                                    .pageList = pageList_,
+                                    .zoomList = zoomList_,
+                                    .zoomIn = zoomIn_,
+                                    .zoomOut = zoomOut_,
+                                    .horizontal = horizontalScroll_,
+                                    .vertical = verticalScroll_,
+                                    .searchFrame = searchFrame_,
+                                    .searchText = searchText_,
+                                    .searchButton = searchButton_,
+                                    .cancelSearch = cancelSearch_,
+                                    .progress = progress_,
+                                    .indicator = indicator_};
+    navigation_ = new WindowNavigation(widgets, context_, view, [this] { return redrawPage(); }, this);
+    connect(this, &PreviewWindow::buttonClicked, navigation_,
+            [this](int index) { navigation_->pressToolbarButton(static_cast<ToolbarButton>(index)); });
+    connect(&navigation(), &NavigationController::scrollChanged, this, &PreviewWindow::showScrollPositions);
 }
 
 NavigationController& PreviewWindow::navigation() const
@@ -149,18 +165,18 @@ void PreviewWindow::buildToolbar()
     connect(moreOptions_, &QComboBox::activated, this,
             [this](int index) { guarded(context_.messages, [&] { moreOptionChosen(index); }); });
 
-    auto* zoomIn = placed(new ZoomImage(toolbar_), kToolbarPlaces[11], screen);
-    auto* zoomOut = placed(new ZoomImage(toolbar_), kToolbarPlaces[12], screen);
-    zoomIn->setToolTip(QStringLiteral("Zoom In"));
-    zoomOut->setToolTip(QStringLiteral("Zoom Out"));
-    zoomIn->setPicture(pictureOf("zoom-in"));
-    zoomOut->setPicture(pictureOf("zoom-out"));
+    zoomIn_ = placed(new ZoomImage(toolbar_), kToolbarPlaces[11], screen);
+    zoomOut_ = placed(new ZoomImage(toolbar_), kToolbarPlaces[12], screen);
+    zoomIn_->setToolTip(QStringLiteral("Zoom In"));
+    zoomOut_->setToolTip(QStringLiteral("Zoom Out"));
+    zoomIn_->setPicture(pictureOf("zoom-in"));
+    zoomOut_->setPicture(pictureOf("zoom-out"));
 
     toolbarChildren_[8] = zoomList_;
     toolbarChildren_[9] = moreOptions_;
     toolbarChildren_[10] = pageList_;
-    toolbarChildren_[11] = zoomIn;
-    toolbarChildren_[12] = zoomOut;
+    toolbarChildren_[11] = zoomIn_;
+    toolbarChildren_[12] = zoomOut_;
     for (std::size_t i = 0; i < kToolbarPlaces.size(); ++i)
         toolbarPlaces_[i] = kToolbarPlaces[i].rect;
 }
@@ -205,7 +221,8 @@ void PreviewWindow::buildOverlays()
     indicator_->hide();
     placed(new QWidget(this), p[1], screen)->hide();
     placed(new QWidget(this), p[2], screen)->hide();
-    placed(new QProgressBar(this), p[3], screen)->hide();
+    progress_ = placed(new QProgressBar(this), p[3], screen);
+    progress_->hide();
     auto* cancelPrinting = placed(new QPushButton(QStringLiteral("Cancel printing"), this), p[4], screen);
     paintBackground(*cancelPrinting, kCancelPrintingBackground);
     cancelPrinting->setFont(sansSerifBold(12));
@@ -244,15 +261,15 @@ void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
     auto* searchLabel = placed(plainLabel(search), kSearchPlaces[0], screen);
     searchLabel->setWordWrap(true);
     paintBackground(*searchLabel, kSearchFrameBackground);
-    auto* searchText = placed(new QLineEdit(search), kSearchPlaces[1], screen);
-    searchText->setMaxLength(100);
-    auto* searchButton = placed(new QPushButton(search), kSearchPlaces[2], screen);
-    paintBackground(*searchButton, kSearchButtonGreen);
-    auto* cancelSearch = placed(new QPushButton(search), kSearchPlaces[3], screen);
-    paintBackground(*cancelSearch, kCancelButtonRed);
-    for (QWidget* w : {static_cast<QWidget*>(searchLabel), static_cast<QWidget*>(searchText)})
+    searchText_ = placed(new QLineEdit(search), kSearchPlaces[1], screen);
+    searchText_->setMaxLength(100);
+    searchButton_ = placed(new QPushButton(search), kSearchPlaces[2], screen);
+    paintBackground(*searchButton_, kSearchButtonGreen);
+    cancelSearch_ = placed(new QPushButton(search), kSearchPlaces[3], screen);
+    paintBackground(*cancelSearch_, kCancelButtonRed);
+    for (QWidget* w : {static_cast<QWidget*>(searchLabel), static_cast<QWidget*>(searchText_)})
         w->setFont(sansSerif());
-    for (QWidget* w : {static_cast<QWidget*>(searchButton), static_cast<QWidget*>(cancelSearch)})
+    for (QWidget* w : {static_cast<QWidget*>(searchButton_), static_cast<QWidget*>(cancelSearch_)})
         w->setFont(sansSerifBold(9.75));
     searchFrame_ = search;
 
@@ -434,34 +451,39 @@ void PreviewWindow::applyPartColours()
 {
     const auto& colours = context_.files.definitions().partColours;
     // A colour the file cannot mean (outside 0 to 0xFFFFFF) leaves its part as it is.
-    const auto apply = [&](int code, std::size_t entry) {
-        if (isPlainColour(colours[entry]))
-            paintPart(code, colours[entry]);
-    };
-    apply(100, 0);
-    for (int code = 0; code <= 7; ++code)
-        apply(code, static_cast<std::size_t>(code) + 1);
-    apply(8, 9);
-    for (int code = 9; code <= 14; ++code)
-        apply(code, static_cast<std::size_t>(code) + 6);
+    for (const ColourPart part : kColourParts) {
+        const int32_t colour = colours[partColourEntry(part)];
+        if (isPlainColour(colour))
+            paintPart(part, colour);
+    }
 }
 
-void PreviewWindow::paintPart(int code, int32_t colour)
+void PreviewWindow::paintPart(ColourPart part, int32_t colour)
 {
-    if (code >= 0 && code <= 7) {
-        paintBackground(button(code), colour);
-    } else if (code == 8) {
+    switch (part) {
+    case ColourPart::CloseButton:
+    case ColourPart::PrintButton:
+    case ColourPart::FirstButton:
+    case ColourPart::PreviousButton:
+    case ColourPart::NextButton:
+    case ColourPart::LastButton:
+    case ColourPart::SearchButton:
+    case ColourPart::ContinueSearchButton:
+        // The button parts' codes are the buttons' toolbar order.
+        paintBackground(button(static_cast<int>(part)), colour);
+        break;
+    case ColourPart::PrinterFrame:
         paintBackground(*printerFrame_, colour);
         for (const char* label : kPrinterFrameLabels)
             paintBackground(*printerFrame_->findChild<QWidget*>(QString::fromLatin1(label)), colour);
-    } else if (code >= 9 && code <= 14) {
-        QComboBox* list = code <= 10 ? zoomList_ : code <= 12 ? moreOptions_ : pageList_;
-        if ((code - 9) % 2 == 0)
-            paintBackground(*list, colour);
-        else
-            paintText(*list, colour);
-    } else if (code == 100) {
-        setControlBackground(colour);
+        break;
+    case ColourPart::ZoomListFace: paintBackground(*zoomList_, colour); break;
+    case ColourPart::ZoomListText: paintText(*zoomList_, colour); break;
+    case ColourPart::MoreOptionsFace: paintBackground(*moreOptions_, colour); break;
+    case ColourPart::MoreOptionsText: paintText(*moreOptions_, colour); break;
+    case ColourPart::PageListFace: paintBackground(*pageList_, colour); break;
+    case ColourPart::PageListText: paintText(*pageList_, colour); break;
+    case ColourPart::PreviewArea: setControlBackground(colour); break;
     }
 }
 
@@ -482,25 +504,19 @@ void PreviewWindow::colourTargetChosen(int index)
         colourTargets_->hide();
         return;
     }
-    pickPartColour(kColourTargets[static_cast<std::size_t>(index)].code);
+    if (const std::optional<ColourPart> part = kColourTargets[static_cast<std::size_t>(index)].part)
+        pickPartColour(*part);
 }
 
-void PreviewWindow::pickPartColour(int code)
+void PreviewWindow::pickPartColour(ColourPart part)
 {
-    const bool known = (code >= 0 && code <= 14) || code == 100;
-    if (!known)
-        return;
     const std::optional<int32_t> chosen = context_.colours.pick(lastPicked_);
     if (!chosen || !isPlainColour(*chosen))
         return;
     lastPicked_ = *chosen;
 
-    auto& colours = context_.files.definitions().partColours;
-    const std::size_t entry = code == 100 ? 0 : code <= 7 ? static_cast<std::size_t>(code) + 1
-                                            : code == 8   ? 9
-                                                          : static_cast<std::size_t>(code) + 6;
-    colours[entry] = *chosen;
-    paintPart(code, *chosen);
+    context_.files.definitions().partColours[partColourEntry(part)] = *chosen;
+    paintPart(part, *chosen);
     context_.files.writeDefinitions();
 
     navigation().showFirstPageAgain();

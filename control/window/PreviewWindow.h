@@ -20,6 +20,8 @@ class NavigationController;
 #include <optional>
 
 class QComboBox;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
@@ -34,6 +36,7 @@ namespace window {
 class MarginsFrame;
 class PageView;
 class WindowNavigation;
+class ZoomImage;
 class ZoomOptionsFrame;
 
 // The preview window: the control's own surface with every child of its
@@ -86,10 +89,9 @@ public:
     void applyPartColours();
     // The "Change Backcolor" list: shown centred at top 1000 with entry 0 chosen.
     void showColourTargets();
-    // Picks a colour for the part `code` names (0 to 14, 100) in the
-    // platform's colour picker, applies and stores it; a cancelled picker
-    // or an unknown code changes nothing.
-    void pickPartColour(int code);
+    // Picks a colour for `part` in the platform's colour picker, applies
+    // and stores it; a cancelled picker changes nothing.
+    void pickPartColour(ColourPart part);
 
     // The toolbar child at `index` of the scaling order, where it stands now.
     TwipRect toolbarPlace(std::size_t index) const { return toolbarPlaces_[index]; }
@@ -117,7 +119,7 @@ private:
     void placeScrollBars();
     void moreOptionChosen(int index);
     void colourTargetChosen(int index);
-    void paintPart(int code, int32_t colour);
+    void paintPart(ColourPart part, int32_t colour);
 
     std::unique_ptr<PageSource> ownedSource_;
     WindowContext context_;
@@ -128,6 +130,8 @@ private:
     QComboBox* zoomList_ = nullptr;
     QComboBox* moreOptions_ = nullptr;
     QComboBox* pageList_ = nullptr;
+    ZoomImage* zoomIn_ = nullptr;
+    ZoomImage* zoomOut_ = nullptr;
     std::array<QWidget*, 13> toolbarChildren_{};
     std::array<TwipRect, 13> toolbarPlaces_{};
 
@@ -138,10 +142,14 @@ private:
     QScrollBar* horizontalScroll_ = nullptr;
 
     QPushButton* indicator_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     QComboBox* colourTargets_ = nullptr;
     MarginsFrame* marginsFrame_ = nullptr;
     ZoomOptionsFrame* zoomOptionsFrame_ = nullptr;
     QWidget* searchFrame_ = nullptr;
+    QLineEdit* searchText_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* cancelSearch_ = nullptr;
     PrinterFrame* printerFrame_ = nullptr;
 
     WindowNavigation* navigation_ = nullptr;

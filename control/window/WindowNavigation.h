@@ -1,9 +1,10 @@
 #pragma once
 
+#include "PageSourceDrawing.h"
 #include "WindowContext.h"
+#include "WindowTexts.h"
 
 #include "../viewer/NavigationController.h"
-#include "../viewer/PageDrawing.h"
 
 #include <QObject>
 
@@ -12,11 +13,30 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
+class QWidget;
 
 namespace Pavo::Internal::window {
 
 class PageView;
-class PreviewWindow;
+class ZoomImage;
+
+// The window's widgets the navigation works and follows, handed over by the
+// window that built them, which owns them and outlives the navigation.
+struct NavigationWidgets {
+    PageView* pageView;
+    QComboBox* pageList;
+    QComboBox* zoomList;
+    ZoomImage* zoomIn;
+    ZoomImage* zoomOut;
+    QScrollBar* horizontal;
+    QScrollBar* vertical;
+    QWidget* searchFrame;
+    QLineEdit* searchText;
+    QPushButton* searchButton;
+    QPushButton* cancelSearch;
+    QProgressBar* progress;
+    QPushButton* indicator;
+};
 
 // The preview window's navigation: the page buttons, the page and zoom
 // lists, the zoom images, the scroll bars, the keys, the search frame, and
@@ -25,12 +45,16 @@ class PreviewWindow;
 class WindowNavigation final : public QObject {
     Q_OBJECT
 public:
-    // The window's widgets are found by their inventory names; the window
-    // owns this and outlives it.
-    // `view` is the context's view, which the controller writes.
-    WindowNavigation(PreviewWindow& window, const WindowContext& context, ViewState& view);
+    // `view` is the context's view, which the controller writes; the
+    // controller draws the current page through `showPage` (the window's
+    // page canvas) and the context's page source.
+    WindowNavigation(const NavigationWidgets& widgets, const WindowContext& context, ViewState& view,
+                     PageSourceDrawing::ShowPage showPage, QObject* parent);
 
     NavigationController& controller() { return controller_; }
+
+    // A toolbar button was clicked; Print is the print settings dialog's.
+    void pressToolbarButton(ToolbarButton button);
 
 protected:
     // The keys of the page canvas, the scroll bars, the zoom list and the
@@ -38,37 +62,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controller draws through the window's page source.
-    class Drawing final : public PageDrawing {
-    public:
-        Drawing(PreviewWindow& window, const WindowContext& context) : window_(window), context_(context) {}
-        std::optional<PageLayout> drawCurrentPage() override;
-        PageLayout measure(RecordRange range) override;
-        void drawHighlight(const SearchHighlight& highlight) override;
-        float drawnY(const PrintItemRecord& record) const override;
-
-    private:
-        PreviewWindow& window_;
-        WindowContext context_;
-    };
-
     void connectWidgets();
     void followController();
     bool viewerKey(QObject* watched, QEvent* event);
 
-    PreviewWindow& window_;
+    NavigationWidgets widgets_;
     WindowContext context_;
-    Drawing drawing_;
+    PageSourceDrawing drawing_;
     NavigationController controller_;
-
-    QComboBox* pageList_;
-    QComboBox* zoomList_;
-    QScrollBar* horizontal_;
-    QScrollBar* vertical_;
-    QWidget* searchFrame_;
-    QLineEdit* searchText_;
-    QProgressBar* progress_;
-    QPushButton* indicator_;
 };
 
 } // namespace Pavo::Internal::window

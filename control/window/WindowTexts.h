@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ColourPart.h"
+
 #include <array>
+#include <optional>
 
 namespace Pavo::Internal::window {
 
@@ -62,31 +65,30 @@ inline constexpr std::array<const char*, 12> kQualityEntries{
     "Dpi 900", "Dpi 1200",       "Dpi 1500",          "Dpi 1800",        "Dpi 2100", "Dpi 2400"};
 inline constexpr std::array<const char*, 2> kZoomPrintingEntries{"Ignore", "Zoom Defined"};
 
-// The colour target list: its texts and, for each entry, the colour code
-// PickPartColour takes (entry 0 hides the list and has none).
+// The colour target list: its texts and, for each entry, the part whose
+// colour is picked (entry 0 hides the list and has none).
 struct ColourTarget {
     const char* text;
-    int code;
+    std::optional<ColourPart> part;
 };
-inline constexpr int kNoColourCode = -1;
 inline constexpr std::array<ColourTarget, 17> kColourTargets{{
-    {"Please choose one option for changing BackColor/ForeColor", kNoColourCode},
-    {"Preview BackColor", 100},
-    {"Close button BackColor", 0},
-    {"Print button BackColor", 1},
-    {"First button BackColor", 2},
-    {"Previous button BackColor", 3},
-    {"Next button BackColor", 4},
-    {"Last button BackColor", 5},
-    {"Search button BackColor", 6},
-    {"Continue Search button BackColor", 7},
-    {"Printing frame Backcolor", 8},
-    {"Preview zoom percent BackColor", 9},
-    {"Preview zoom percent ForeColor", 10},
-    {"More options BackColor", 11},
-    {"More options ForeColor", 12},
-    {"Preview page number BackColor", 13},
-    {"Preview page number ForeColor", 14},
+    {"Please choose one option for changing BackColor/ForeColor", std::nullopt},
+    {"Preview BackColor", ColourPart::PreviewArea},
+    {"Close button BackColor", ColourPart::CloseButton},
+    {"Print button BackColor", ColourPart::PrintButton},
+    {"First button BackColor", ColourPart::FirstButton},
+    {"Previous button BackColor", ColourPart::PreviousButton},
+    {"Next button BackColor", ColourPart::NextButton},
+    {"Last button BackColor", ColourPart::LastButton},
+    {"Search button BackColor", ColourPart::SearchButton},
+    {"Continue Search button BackColor", ColourPart::ContinueSearchButton},
+    {"Printing frame Backcolor", ColourPart::PrinterFrame},
+    {"Preview zoom percent BackColor", ColourPart::ZoomListFace},
+    {"Preview zoom percent ForeColor", ColourPart::ZoomListText},
+    {"More options BackColor", ColourPart::MoreOptionsFace},
+    {"More options ForeColor", ColourPart::MoreOptionsText},
+    {"Preview page number BackColor", ColourPart::PageListFace},
+    {"Preview page number ForeColor", ColourPart::PageListText},
 }};
 
 // The labels of the print settings frame, coloured with it.

@@ -11,14 +11,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-
-class PavoPP1LTR;
-
-namespace Pavo::Internal {
-// For the library's own tools and tests (ControlServices.h).
-void completeItemFile(PavoPP1LTR& control);
-} // namespace Pavo::Internal
 
 // The print-preview control. A host "prints" a report to it through the
 // drawing interface below; the control lays every item out on a hidden page
@@ -452,8 +446,8 @@ protected:
     struct Impl;
     // The library's own code makes controls on other services (a fixed
     // screen, scripted message boxes, a container in design mode) through
-    // this; a null impl is a control on the real platform.
-    PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent);
+    // this: `makeImpl` builds the control's parts on the control given.
+    PavoPP1LTR(const std::function<std::unique_ptr<Impl>(PavoPP1LTR& control)>& makeImpl, QWidget* parent);
 
 signals:
     // The control's declared events, for hosts written against them; the
@@ -502,7 +496,5 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend void Pavo::Internal::completeItemFile(PavoPP1LTR& control);
-
     std::unique_ptr<Impl> d;
 };

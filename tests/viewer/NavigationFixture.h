@@ -7,10 +7,11 @@
 
 #include "RendererFixture.h"
 
+#include "../support/RendererPageSource.h"
 #include "../support/ScriptedMessages.h"
 
 #include "../../control/viewer/NavigationController.h"
-#include "../../control/viewer/PreviewPageDrawing.h"
+#include "../../control/window/PageSourceDrawing.h"
 
 #include <QObject>
 
@@ -70,7 +71,8 @@ protected:
     }
 
     ScriptedMessages messages;
-    PreviewPageDrawing drawing{renderer, page, view, geometry};
+    RendererPageSource source{renderer, page, view, geometry};
+    window::PageSourceDrawing drawing{source, view, geometry, [this] { return std::optional(source.layOut()); }, {}};
     NavigationController nav{view, job, geometry, files, drawing, messages};
     std::vector<int> shownPages;
     std::vector<int> progress;

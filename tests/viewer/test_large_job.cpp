@@ -3,13 +3,14 @@
 
 #include "../support/ControlFixture.h"
 #include "../support/PreviewJob.h"
+#include "../support/RendererPageSource.h"
 #include "../support/TestSurface.h"
 
 #include "../../control/recording/Windows1252.h"
 #include "../../control/viewer/NavigationController.h"
 #include "../../control/viewer/PreviewPage.h"
-#include "../../control/viewer/PreviewPageDrawing.h"
 #include "../../control/viewer/RecordRange.h"
+#include "../../control/window/PageSourceDrawing.h"
 #include "../../platform/qt/QtPictureLoader.h"
 
 #include <QFile>
@@ -53,7 +54,9 @@ TEST_F(LargeJob, PastThe16BitRecordNumbersEveryStepWorks)
     TestSurface page;
     QtPictureLoader pictures;
     PreviewPage previewPage(page, preview.files, preview.job, preview.geometry, pictures);
-    PreviewPageDrawing drawing(previewPage, page, preview.view, preview.geometry);
+    RendererPageSource source(previewPage, page, preview.view, preview.geometry);
+    window::PageSourceDrawing drawing(source, preview.view, preview.geometry,
+                                      [&] { return std::optional(source.layOut()); }, {});
     ScriptedMessages shown;
     NavigationController nav(preview.view, preview.job, preview.geometry, preview.files, drawing, shown);
     nav.startPreview();
