@@ -340,6 +340,10 @@ public:
     bool AutoRedraw() const;
     void setAutoRedraw(bool on);
     // Reading it at run time raises error 393; setting is always allowed.
+    // Setting it true leaves the next item recorded that is not a picture
+    // out of page centering (neither measured nor moved); false takes back
+    // that mark while no item has used it. Loading the stored value marks
+    // nothing.
     bool DontConsiderForCenter() const;
     void setDontConsiderForCenter(bool on);
 
