@@ -2,9 +2,8 @@
 
 #include "ControlImpl.h"
 
+#include "../about/VersionText.h"
 #include "../recording/JobOpening.h"
-
-#include <pavo_version.h>
 
 #include <QDir>
 
@@ -19,5 +18,5 @@ void PavoPP1LTR::StartPavoPrintPreview()
 
     c.startWindow(page);
 
-    c.versionText = QStringLiteral("%1.%2.%3").arg(PAVO_VERSION_MAJOR).arg(PAVO_VERSION_MINOR).arg(PAVO_VERSION_PATCH);
+    c.versionText = Pavo::Internal::about::libraryVersionText();
 }

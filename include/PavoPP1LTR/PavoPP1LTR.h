@@ -429,6 +429,11 @@ public:
     // the exclamation icon; any other value shows nothing.
     void writeMsgbox(Pavo::txtMessageType Message, const QString& TXT);
 
+    // The about box, frmAbout_LTR: the control's name and version, its logo
+    // and links to the maker's web page and mail address. Modal: returns once
+    // it has been closed. A host's "About" action can be connected to it.
+    void About();
+
 protected:
     struct Impl;
     // The library's own code makes controls on other services (a fixed
