@@ -290,7 +290,6 @@ private slots:
     void About();
 
 private:
-
     int lastErrorNumber_ = 0;
     QString lastErrorDescription_;
 };

@@ -95,6 +95,18 @@ TEST_F(AboutBox, IsReachedByNameAndFromAConnectedSignalBeforeAnyJob)
     EXPECT_EQ(forms->runs, 2);
 }
 
+TEST_F(AboutBox, AHostDeletingTheControlWhileTheBoxIsShownTakesTheBoxWithIt)
+{
+    make();
+    QPointer<QDialog> shown;
+    forms->whileShown = [&](QDialog& form) {
+        shown = &form;
+        control.reset();
+    };
+    control->About();
+    EXPECT_TRUE(shown.isNull());
+}
+
 TEST_F(AboutBox, LinksOpenWhenOnlineAndAskOrTellWhenNot)
 {
     const QString notConnected = QStringLiteral("Your computer is not connected now to the Internet.\r\n");

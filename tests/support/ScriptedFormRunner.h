@@ -3,6 +3,7 @@
 #include "../../platform/FormRunner.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
@@ -19,11 +20,13 @@ public:
     void runModal(QDialog& form) override
     {
         ++runs;
+        // The test may delete the form's owner, and the form with it.
+        const QPointer<QDialog> shown = &form;
         form.show();
         if (whileShown)
             whileShown(form);
-        if (form.isVisible())
-            form.reject();
+        if (shown && shown->isVisible())
+            shown->reject();
     }
 };
 
