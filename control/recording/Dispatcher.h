@@ -42,7 +42,8 @@ public:
     void setExcludeNextFromCentering(bool on) { excludeNextFromCentering_ = on; }
 
     // Writes the records still gathered to the job item file, so that it
-    // holds the whole job; throws the file error when they cannot be.
+    // holds the whole job; throws the file error when they cannot be, or
+    // when the file has been removed with its directory.
     void completeItemFile();
 
     Surface& canvas() { return canvas_; }

@@ -265,6 +265,22 @@ RecordNumber JobFiles::itemCount()
     return static_cast<RecordNumber>(size / static_cast<qint64>(PrintItemRecord::kFileSize));
 }
 
+void JobFiles::requireRecordsThrough(RecordNumber last)
+{
+    const RecordNumber whole = itemCount();
+    if (whole < last)
+        throw cutShort(whole + 1);
+}
+
+PavoError JobFiles::cutShort(RecordNumber missing) const
+{
+    return PavoError(PavoError::DeviceIoError,
+                     QStringLiteral("The job item file \"%1\" ends before record %2: it was cut short while the "
+                                    "preview was open")
+                         .arg(QDir::toNativeSeparators(items_.path()))
+                         .arg(missing));
+}
+
 void JobFiles::writeDefinitions()
 {
     requireOpen(definitions_);

@@ -4,6 +4,8 @@
 #include "PrintItemRecord.h"
 #include "RandomAccessFile.h"
 
+#include <PavoPP1LTR/PavoError.h>
+
 #include <QString>
 
 #include <array>
@@ -75,6 +77,16 @@ public:
     RecordNumber readRecords(RecordNumber first, std::span<unsigned char> into);
     // Whole records in the item file: its length / 263.
     RecordNumber itemCount();
+    // Throws PavoError (device I/O) when the item file holds fewer than
+    // `last` whole records: another process cut it short while the job was
+    // shown, and what is missing would read as blank items.
+    void requireRecordsThrough(RecordNumber last);
+    // The error of an item file that ends before record `missing`.
+    PavoError cutShort(RecordNumber missing) const;
+    // Throws PavoError (path/file access) once the open item file has lost
+    // its name (its directory was removed): what is recorded would be lost
+    // with the control, and a saved print beside it too.
+    void requireStillNamed();
 
     const DefinitionsRecord& definitions() const { return definitionsRecord_; }
     DefinitionsRecord& definitions() { return definitionsRecord_; }
@@ -83,9 +95,6 @@ public:
 
 private:
     void requireOpen(const RandomAccessFile& file) const;
-    // Refuses to go on once the item file has lost its name (its directory
-    // was removed): what is recorded would be lost with the control.
-    void requireStillNamed();
     // Reads up to `length` bytes of the item file at `offset`; fewer at its
     // end. `n` names the record in an error.
     std::size_t readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n);

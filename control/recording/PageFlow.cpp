@@ -3,7 +3,6 @@
 #include "Blanks.h"
 #include "Dispatcher.h"
 #include "DrawingState.h"
-#include "JobEndHooks.h"
 #include "JobState.h"
 #include "PageFlowState.h"
 #include "PageGeometry.h"
@@ -50,18 +49,29 @@ const QChar kBlank = QLatin1Char(' ');
     throw PavoError(PavoError::Overflow, QStringLiteral("Overflow: %1").arg(what));
 }
 
+// Refuses a job whose page `page` (1-based) would be numbered past 32767
+// when its first page is numbered `first`.
+void requireNumberable(int16_t first, int page)
+{
+    const int number = first + page - 1;
+    if (number > kMaxPages)
+        overflow(QStringLiteral("page %1 would be numbered %2: page numbers end at %3")
+                     .arg(page)
+                     .arg(number)
+                     .arg(kMaxPages));
+}
+
 } // namespace
 
 PageFlow::PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
-                   const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers, JobEndHooks& jobEnd)
+                   const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers)
     : dispatcher_(dispatcher),
       placement_(placement),
       drawing_(drawing),
       job_(job),
       geometry_(geometry),
       state_(state),
-      headers_(headers),
-      jobEnd_(jobEnd)
+      headers_(headers)
 {
 }
 
@@ -120,6 +130,7 @@ void PageFlow::finishPage()
         overflow(QStringLiteral("a job holds at most %1 items").arg(kMaxRecords));
     if (records > 0 && job_.pageIndex + 1 > kMaxPages)
         overflow(QStringLiteral("a job holds at most %1 pages").arg(kMaxPages));
+    requireNumberable(job_.firstPageNumber, job_.pagesFinished + 1);
 
     Surface& canvas = dispatcher_.canvas();
     const QString fontName = canvas.fontName();
@@ -198,9 +209,15 @@ void PageFlow::printFooters()
     }
 }
 
+void PageFlow::setFirstPageNumber(int16_t number)
+{
+    if (job_.pagesFinished > 0)
+        requireNumberable(number, job_.pagesFinished);
+    job_.firstPageNumber = number;
+}
+
 void PageFlow::printLastPage()
 {
-    jobEnd_.showScrollBars();
     Surface& canvas = dispatcher_.canvas();
     // Items recorded since the last page was finished belong to the last
     // page, also when they all stay on its top line and leave the canvas at
@@ -224,12 +241,8 @@ void PageFlow::printLastPage()
     state_.pageList.selected = 0;
 
     job_.pageIndex = 0;
-    jobEnd_.drawFirstPage();
     job_.afterPage = true;
-    jobEnd_.restoreMousePointer();
     state_.indicator.visible = false;
-    jobEnd_.centerAllPagesIfAsked();
-    jobEnd_.printIfAskedWithoutPreview();
 }
 
 } // namespace Pavo::Internal

@@ -5,7 +5,6 @@
 namespace Pavo::Internal {
 
 class Dispatcher;
-class JobEndHooks;
 class PageHeaders;
 class TextPlacement;
 struct DrawingState;
@@ -24,7 +23,7 @@ struct PageGeometry;
 class PageFlow {
 public:
     PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
-             const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers, JobEndHooks& jobEnd);
+             const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers);
 
     // Breaks the page and prints the header block when the canvas stands
     // below PageBreakY - ReduceTwips.
@@ -37,15 +36,22 @@ public:
     // header. Throws PavoError (overflow) for a 32768th page and changes
     // nothing then.
     void printPage();
-    // Finishes the last page unless it is empty, fills the page list and
-    // hands over to the preview (see JobEndHooks).
+    // Recording's part of the job's end: finishes the last page unless it
+    // is empty, makes the item file whole, fills the page list and hides
+    // the formatting indicator. The control shows the preview after it.
     void printLastPage();
+    // FirstPageNumber: the number shown on the job's first page. Throws
+    // PavoError (overflow) and keeps the number in force when a page the
+    // job has finished would be numbered past 32767; a page still to be
+    // finished is refused when it is finished.
+    void setFirstPageNumber(int16_t number);
 
     // The page-number block and the footers of the page being finished.
     // Throws PavoError (overflow) and changes nothing when the job has no
-    // room for the page or its records. The canvas gets back its font name,
-    // size and colour; bold, italic and underline stay as the page-number
-    // line left them.
+    // room for the page or its records, or the page's number would pass
+    // 32767 (the page lists and the print run count pages in 16 bits, and
+    // would drop it). The canvas gets back its font name, size and colour;
+    // bold, italic and underline stay as the page-number line left them.
     void finishPage();
 
 private:
@@ -64,7 +70,6 @@ private:
     const PageGeometry& geometry_;
     PageFlowState& state_;
     PageHeaders& headers_;
-    JobEndHooks& jobEnd_;
 };
 
 } // namespace Pavo::Internal

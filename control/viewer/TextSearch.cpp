@@ -3,8 +3,6 @@
 #include "../recording/JobFiles.h"
 #include "../recording/LittleEndian.h"
 
-#include <PavoPP1LTR/PavoError.h>
-
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -59,12 +57,7 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
         const auto wantedRecords = std::min<std::size_t>(kBlockRecords, static_cast<std::size_t>(to - first) + 1);
         const RecordNumber got = files.readRecords(first, std::span(block_.data(), wantedRecords * kRecord));
         if (got == 0)
-            throw PavoError(PavoError::DeviceIoError,
-                            QStringLiteral("The job item file \"%1\" ends before record %2 of %3: it was cut short "
-                                           "while the preview was open")
-                                .arg(files.itemPath())
-                                .arg(first)
-                                .arg(to));
+            throw files.cutShort(first);
         for (RecordNumber i = 0; i < got; ++i) {
             const unsigned char* record = block_.data() + static_cast<std::size_t>(i) * kRecord;
             const int16_t kind = int16At(record + PrintItemRecord::kKindOffset);

@@ -248,7 +248,10 @@ public:
     // empty string or a blank turns the row off.
     void PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine);
     // The number of the first page; a job started with a number below 1
-    // begins at 1.
+    // begins at 1. Page numbers end at 32767: throws PavoError (overflow)
+    // and keeps the number in force when a page already finished would pass
+    // it, and a page that would pass it fails when it is finished (printPage,
+    // checkMin1, checkMin2, printLastPage) as a 32768th page does.
     void fxNumberOfFirstPage(int16_t X);
     // Kept for hosts that call them: they return "", 0, 0 and false and
     // change nothing.

@@ -10,7 +10,6 @@
 #include "../support/ControlFixture.h"
 
 #include "../../control/recording/HeaderSlots.h"
-#include "../../control/recording/JobEndHooks.h"
 #include "../../control/recording/PageFlow.h"
 #include "../../control/recording/PageFlowState.h"
 #include "../../control/recording/PageHeaders.h"
@@ -88,6 +87,36 @@ TEST_F(PageFlowRecords, PageNumbersCountFromTheFirstPageNumberAndStandCentredOnT
     ASSERT_EQ(rs.size(), 6u);
     for (std::size_t i = 0; i < rs.size(); ++i)
         EXPECT_EQ(rs[i].footerMark, i % 2 == 1 ? -1 : 0) << i;
+}
+
+// Page numbers are 16-bit, as the page lists and the print run count them: a
+// page that would be numbered 32768 fails when it is finished, as a 32768th
+// page does, whether its number is printed or not; a first number that would
+// renumber a finished page past 32767 is refused and the number in force kept.
+TEST_F(PageFlowRecords, APageThatWouldBeNumberedPast32767IsRefused)
+{
+    for (const bool numbersPrinted : {true, false}) {
+        SCOPED_TRACE(numbersPrinted);
+        PavoPP1LTR& c = started();
+        c.setDontPrintNumberPage(!numbersPrinted);
+        c.fxNumberOfFirstPage(32766);
+        c.printText(QStringLiteral("first"), Pavo::A2_JumpToNextLine);
+        c.printPage();
+        c.printText(QStringLiteral("second"), Pavo::A2_JumpToNextLine);
+        c.printPage();
+        EXPECT_EQ(errorOf([&] { c.fxNumberOfFirstPage(32767); }), PavoError::Overflow);
+        c.printText(QStringLiteral("third"), Pavo::A2_JumpToNextLine);
+        const auto before = records().size();
+        EXPECT_EQ(errorOf([&] { c.printLastPage(); }), PavoError::Overflow);
+        EXPECT_EQ(records().size(), before) << "the page that cannot be numbered is left unfinished";
+        if (numbersPrinted) {
+            std::vector<std::string> numbers;
+            for (const PrintItemRecord& r : withFooterMark(records()))
+                numbers.push_back(text(r));
+            EXPECT_EQ(numbers, (std::vector<std::string>{"-32766-", "-32767-"}));
+        }
+        control.reset();
+    }
 }
 
 TEST_F(PageFlowRecords, AnEmptyOnlyPageStillGetsItsNumberButAnEmptyLastPageDoesNot)
@@ -368,18 +397,9 @@ TEST_F(PageFlowRecords, ThePageNumberFontMembersAnswerNothing)
 }
 
 // The page flow alone, on its own job files: the page list, the formatting
-// indicator and the hand-over to the preview at the end of the job.
+// indicator and recording's part of the end of the job.
 class PageFlowCore : public DispatcherOnJobFiles {
 protected:
-    struct Hooks final : JobEndHooks {
-        std::vector<std::string> calls;
-        void showScrollBars() override { calls.push_back("scrollBars"); }
-        void drawFirstPage() override { calls.push_back("drawFirstPage"); }
-        void restoreMousePointer() override { calls.push_back("mousePointer"); }
-        void centerAllPagesIfAsked() override { calls.push_back("center"); }
-        void printIfAskedWithoutPreview() override { calls.push_back("print"); }
-    };
-
     void SetUp() override
     {
         DispatcherOnJobFiles::SetUp();
@@ -404,8 +424,7 @@ protected:
     PageFlowState state;
     HeaderSlots headerSlots;
     PageHeaders headers{dispatcher, placement, drawing, job, headerSlots};
-    Hooks hooks;
-    PageFlow flow{dispatcher, placement, drawing, job, geometry, state, headers, hooks};
+    PageFlow flow{dispatcher, placement, drawing, job, geometry, state, headers};
 };
 
 TEST_F(PageFlowCore, ThePageListNamesEveryPageButAnEmptyLastOne)
@@ -430,8 +449,6 @@ TEST_F(PageFlowCore, ThePageListNamesEveryPageButAnEmptyLastOne)
     EXPECT_EQ(job.pageIndex, 0);
     EXPECT_TRUE(job.afterPage);
     EXPECT_FALSE(state.indicator.visible);
-    EXPECT_EQ(hooks.calls,
-              (std::vector<std::string>{"scrollBars", "drawFirstPage", "mousePointer", "center", "print"}));
 }
 
 TEST_F(PageFlowCore, ALastPageWithTextIsFinishedAndListed)
