@@ -83,6 +83,42 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
     }
 }
 
+void JobFiles::openToRead(const QString& directory)
+{
+    close();
+    const QString itemPath = directory + QLatin1Char('/') + QLatin1String(kItemFileName);
+    const QString definitionsPath = directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName);
+    try {
+        if (!items_.openToRead(itemPath))
+            fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the job item file"), items_);
+        if (!definitions_.openToRead(definitionsPath))
+            fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the definitions file"), definitions_);
+        readOnly_ = true;
+        nextAppended_ = 1;
+        DefinitionsRecord::Bytes bytes{};
+        const std::ptrdiff_t got = definitions_.readAt(0, bytes.data(), bytes.size());
+        if (got < 0)
+            fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the definitions file"), definitions_);
+        if (got != static_cast<std::ptrdiff_t>(bytes.size()))
+            throw PavoError(PavoError::DeviceIoError,
+                            QStringLiteral("The definitions file \"%1\" is shorter than one record (%2 bytes)")
+                                .arg(QDir::toNativeSeparators(definitionsPath))
+                                .arg(DefinitionsRecord::kFileSize));
+        definitionsRecord_ = DefinitionsRecord::decode(bytes);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void JobFiles::requireWritable() const
+{
+    if (readOnly_)
+        throw PavoError(PavoError::PermissionDenied,
+                        QStringLiteral("The job files in \"%1\" are open only to be read")
+                            .arg(QDir::toNativeSeparators(QFileInfo(items_.path()).absolutePath())));
+}
+
 JobFiles::~JobFiles()
 {
     try {
@@ -108,6 +144,7 @@ void JobFiles::closeFiles()
 {
     readAheadCount_ = 0;
     writeBufferCount_ = 0;
+    readOnly_ = false;
     items_.close();
     definitions_.close();
 }
@@ -133,6 +170,7 @@ void JobFiles::requireStillNamed()
 void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
 {
     requireOpen(items_);
+    requireWritable();
     if (++writesSinceNameCheck_ >= kNameCheckEvery)
         requireStillNamed();
     readAheadCount_ = 0;
@@ -284,6 +322,7 @@ PavoError JobFiles::cutShort(RecordNumber missing) const
 void JobFiles::writeDefinitions()
 {
     requireOpen(definitions_);
+    requireWritable();
     const auto bytes = definitionsRecord_.encode();
     if (!definitions_.writeAt(0, bytes.data(), bytes.size()))
         fail(PavoError::DeviceIoError, QStringLiteral("Cannot write the definitions file"), definitions_);

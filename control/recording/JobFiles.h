@@ -49,6 +49,12 @@ public:
     // cut to its record. Throws on failure and leaves nothing open; a
     // directory whose files another job holds is left untouched.
     DefinitionsOrigin open(const QString& directory, const std::array<float, 4>& defaultMarginsCm);
+    // Opens the files of a recorded job in `directory` to read them as they
+    // stand, without a copy and without the job's lock (a job being recorded
+    // there meanwhile is read as it is then): both must be regular files, the
+    // definitions file at least one record long. Every write then throws.
+    // Throws on failure and leaves nothing open.
+    void openToRead(const QString& directory);
     // Writes out the records still gathered, then closes both files; they
     // are closed also when that write fails and throws.
     void close();
@@ -118,6 +124,8 @@ private:
     LostRecords writeRecords(RecordNumber first, const unsigned char* from, RecordNumber count);
     [[noreturn]] static void failWrite(const LostRecords& lost);
     void closeFiles();
+    void requireWritable() const;
+    bool readOnly_ = false;
 
     // Records read ahead: readAheadCount_ whole records from readAheadFirst_.
     static constexpr std::size_t kReadAheadRecords = 64;
