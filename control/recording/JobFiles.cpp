@@ -21,6 +21,31 @@ QString describe(const RandomAccessFile& file)
     throw PavoError(number, what + QLatin1Char(' ') + describe(file));
 }
 
+// The folder is checked before anything in it is touched, so that a wrong
+// one is named as such and not as a file inside it.
+void requireJobDirectory(const QString& directory)
+{
+    const QFileInfo folder(directory);
+    QString why;
+    // A current directory that has gone away reads as empty: never fall back
+    // to the root of the file system.
+    if (directory.isEmpty() || (!folder.exists() && !folder.isSymLink()))
+        why = QStringLiteral("does not exist");
+    // A link could be turned to another folder between two jobs.
+    else if (folder.isSymLink())
+        why = QStringLiteral("is a symbolic link; give the folder it points to");
+    else if (!folder.isDir())
+        why = QStringLiteral("is a file, not a folder");
+    else if (!folder.isWritable())
+        why = QStringLiteral("is not writable");
+    if (!why.isEmpty())
+        throw PavoError(PavoError::PathFileAccessError,
+                        QStringLiteral("Cannot create the job item file \"%1\": the folder \"%2\" %3")
+                            .arg(QDir::toNativeSeparators(directory + QLatin1Char('/') +
+                                                          QLatin1String(JobFiles::kItemFileName)),
+                                 QDir::toNativeSeparators(directory), why));
+}
+
 constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
 
 qint64 recordOffset(RecordNumber n)
@@ -35,12 +60,7 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
     close();
     const QString itemPath = directory + QLatin1Char('/') + QLatin1String(kItemFileName);
     const QString definitionsPath = directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName);
-    // A current directory that has gone away reads as empty: never fall back
-    // to the root of the file system.
-    if (directory.isEmpty() || !QFileInfo(directory).isDir())
-        throw PavoError(PavoError::PathFileAccessError,
-                        QStringLiteral("Cannot create the job item file \"%1\": the directory does not exist")
-                            .arg(QDir::toNativeSeparators(itemPath)));
+    requireJobDirectory(directory);
 
     try {
         // The definitions file is opened first and locked before anything is

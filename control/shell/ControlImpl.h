@@ -3,6 +3,7 @@
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include "ControlServices.h"
+#include "HostSignals.h"
 #include "MessageRoutine.h"
 #include "MessageTable.h"
 #include "PositionChangeMarks.h"
@@ -73,6 +74,10 @@ struct PavoPP1LTR::Impl {
     QString writeSavedPrintAtTeardown();
 
     QString versionText;
+    // The folder the next job start uses; empty is the current directory.
+    QString jobDirectory;
+    // The signals the host follows; made with the control, before its window.
+    std::unique_ptr<Pavo::Internal::HostSignals> hostSignals;
 
     // fxPrintWithoutPreview (PrintingMembers.cpp).
     bool printWithoutPreview = false;

@@ -106,6 +106,8 @@ void PavoPP1LTR::Impl::endJob()
     job.afterPage = true;
     window->showIndicator({pageFlowState.indicator.caption, false});
     window->navigation().centreAllPagesIfAsked();
+    // The host hears of the job's end before the job goes to paper.
+    hostSignals->jobEnded(static_cast<int>(pages.entries.size()));
     if (printWithoutPreview)
         printJobWithoutPreview();
 }
