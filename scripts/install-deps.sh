@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  libqt6network6 # its network-information plugins tell the about box whether the computer is online
   qt6-image-formats-plugins qt6-svg-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fontconfig

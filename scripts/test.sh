@@ -11,7 +11,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   bash "$here/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DPAVO_SANITIZE=ON -DPAVO_BUILD_BENCH=OFF
   # A leak fails the test it shows in; scripts/lsan.supp names the only
   # leaks let pass, those of third-party libraries.
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  # Leak checking stays on; with intercept_tls_get_addr off, the leak checker
+  # does not follow dynamic TLS blocks, whose bookkeeping in this libasan
+  # crashes the checker in programs that load a TLS-using library late
+  # (pavo-render printing into a PDF).
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
   export LSAN_OPTIONS=suppressions=$here/scripts/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else

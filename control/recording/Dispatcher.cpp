@@ -366,7 +366,8 @@ void Dispatcher::updateCounters(const PrintItem& item)
         job_.afterPage = false;
     if (isCharRow(item.kind))
         drawing_.charRowDirection = std::get<CharRowParameters>(item.parameters).direction;
-    // A picture leaves the item after it out of page centering too.
+    // A picture leaves the item after it out of page centering too, and
+    // passes on a DontConsiderForCenter mark it did not use.
     excludeNextFromCentering_ = item.kind == Kind::Picture;
     nextFromNumberLine_ = 0;
 }

@@ -36,6 +36,11 @@ public:
     // unless that item brings its own.
     void setNextFromNumberLine(int16_t value) { nextFromNumberLine_ = value; }
 
+    // DontConsiderForCenter: true leaves the next item recorded that is not a
+    // picture out of page centering (NoCenter 1; a picture passes the mark
+    // on); false takes back a mark no item has used yet.
+    void setExcludeNextFromCentering(bool on) { excludeNextFromCentering_ = on; }
+
     // Writes the records still gathered to the job item file, so that it
     // holds the whole job; throws the file error when they cannot be, or
     // when the file has been removed with its directory.
@@ -87,7 +92,8 @@ private:
     QString fontNameInRecord_;
 
     // What carries over to the next item recorded: the host's
-    // FromNumberLine, and NoCenter = 1 for the item after a picture.
+    // FromNumberLine, and NoCenter = 1 for the item after a picture or after
+    // DontConsiderForCenter.
     int16_t nextFromNumberLine_ = 0;
     bool excludeNextFromCentering_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ControlServices.h"
 
 #include "../../platform/qt/widgets/QtColourPicker.h"
+#include "../../platform/qt/widgets/QtFormRunner.h"
 #include "../../platform/qt/widgets/QtHostWindow.h"
 #include "../../platform/qt/widgets/QtMessageService.h"
 #include "../../platform/qt/QtPageCanvas.h"
@@ -9,6 +10,7 @@
 #include "../../platform/qt/widgets/QtPrinterService.h"
 #include "../../platform/qt/widgets/QtPrinterSetupDialog.h"
 #include "../../platform/qt/QtScreenService.h"
+#include "../../platform/qt/QtSystemShell.h"
 
 namespace Pavo::Internal {
 
@@ -30,6 +32,10 @@ void ControlServices::completeWithQt()
         hostWindow = std::make_unique<QtHostWindow>();
     if (!pictures)
         pictures = std::make_unique<QtPictureLoader>();
+    if (!systemShell)
+        systemShell = std::make_unique<QtSystemShell>();
+    if (!forms)
+        forms = std::make_unique<QtFormRunner>();
     if (!makePageCanvas)
         makePageCanvas = [] { return std::make_unique<QtPageCanvas>(); };
     if (!makePrintTarget)

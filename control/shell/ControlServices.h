@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../../platform/ColourPicker.h"
+#include "../../platform/FormRunner.h"
 #include "../../platform/HostWindow.h"
 #include "../../platform/MessageService.h"
 #include "../../platform/PictureLoader.h"
@@ -10,6 +11,7 @@
 #include "../../platform/PropertyBag.h"
 #include "../../platform/ScreenService.h"
 #include "../../platform/Surface.h"
+#include "../../platform/SystemShell.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +36,10 @@ struct ControlServices {
     std::unique_ptr<HostWindow> hostWindow;
     // The picture holder that printPicture loads files with.
     std::unique_ptr<PictureLoader> pictures;
+    // The about box: the connected state and the links it opens, and how
+    // it is shown modally.
+    std::unique_ptr<SystemShell> systemShell;
+    std::unique_ptr<FormRunner> forms;
     // Makes the hidden page canvas a job is recorded on.
     std::function<std::unique_ptr<Surface>()> makePageCanvas;
     // What the print run prints on for a printer of the printer service.

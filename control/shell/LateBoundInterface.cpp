@@ -596,4 +596,6 @@ void LateBoundInterface::writeMsgbox(Pavo::txtMessageType Message, const QString
     byName([&] { control().writeMsgbox(Message, TXT); });
 }
 
+void LateBoundInterface::About() { byName([&] { control().About(); }); }
+
 } // namespace Pavo

@@ -2,9 +2,8 @@
 
 #include "ControlImpl.h"
 
+#include "../about/VersionText.h"
 #include "../recording/JobOpening.h"
-
-#include <pavo_version.h>
 
 #include <QDir>
 
@@ -33,7 +32,7 @@ void PavoPP1LTR::StartPavoPrintPreview()
 
     c.startWindow(page);
 
-    c.versionText = QStringLiteral("%1.%2.%3").arg(PAVO_VERSION_MAJOR).arg(PAVO_VERSION_MINOR).arg(PAVO_VERSION_PATCH);
+    c.versionText = Pavo::Internal::about::libraryVersionText();
 }
 
 QString PavoPP1LTR::jobDirectory() const { return d->jobDirectory; }

@@ -57,6 +57,7 @@ bool PavoPP1LTR::DontConsiderForCenter() const
 void PavoPP1LTR::setDontConsiderForCenter(bool on)
 {
     d->stored.dontConsiderForCenter = on;
+    d->dispatcher.setExcludeNextFromCentering(on);
     d->propertyChanged("DontConsiderForCenter");
 }
 

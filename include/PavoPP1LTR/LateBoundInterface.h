@@ -307,6 +307,13 @@ private:
     Q_INVOKABLE void fxMessage(Pavo::txtMessageType Message, const QString& TXT);
     Q_INVOKABLE void writeMsgbox(Pavo::txtMessageType Message, const QString& TXT);
 
+    // Qt has no fixed member identifier for a control's About entry: About
+    // is a slot, reached by name as every member is and connectable to a
+    // host's "About" action by its signature ("About()").
+private slots:
+    void About();
+
+private:
     int lastErrorNumber_ = 0;
     QString lastErrorDescription_;
 };

@@ -344,6 +344,10 @@ public:
     bool AutoRedraw() const;
     void setAutoRedraw(bool on);
     // Reading it at run time raises error 393; setting is always allowed.
+    // Setting it true leaves the next item recorded that is not a picture
+    // out of page centering (neither measured nor moved); false takes back
+    // that mark while no item has used it. Loading the stored value marks
+    // nothing.
     bool DontConsiderForCenter() const;
     void setDontConsiderForCenter(bool on);
     // Stored with the host's form and changing nothing else, so that a form
@@ -441,6 +445,11 @@ public:
     // and "7" No), 2 OK with the information icon (kept as "1"), 3 OK with
     // the exclamation icon; any other value shows nothing.
     void writeMsgbox(Pavo::txtMessageType Message, const QString& TXT);
+
+    // The about box, frmAbout_LTR: the control's name and version, its logo
+    // and links to the maker's web page and mail address. Modal: returns once
+    // it has been closed. A host's "About" action can be connected to it.
+    void About();
 
 protected:
     struct Impl;

@@ -389,5 +389,31 @@ TEST_F(PicturePrimitives, ItemAfterAPictureIsExcludedFromCentering)
     EXPECT_EQ(rs[2].noCenter, 0);
 }
 
+TEST_F(PicturePrimitives, DontConsiderForCenterExcludesOnlyTheNextItemThatIsNoPicture)
+{
+    PavoPP1LTR& c = started();
+    const QString file = writePicture();
+    c.setDontConsiderForCenter(true);
+    c.JumpToNextLine(); // records nothing and keeps the mark
+    c.printPicture(file, Pavo::A0_AlignPicHorizontalNone, Pavo::A0_AlignPicVerticalNone);
+    c.printText(QStringLiteral("footnote"), Pavo::A2_JumpToNextLine);
+    c.printText(QStringLiteral("body"), Pavo::A2_JumpToNextLine);
+    // Taken back before any item used it.
+    c.setDontConsiderForCenter(true);
+    c.setDontConsiderForCenter(false);
+    c.printText(QStringLiteral("kept"), Pavo::A1_StayWhereYouAre);
+    // By name, as a late-bound host sets it; a shape takes the mark as well.
+    ASSERT_TRUE(c.setProperty("DontConsiderForCenter", true));
+    EXPECT_EQ(c.lastErrorNumber(), 0);
+    c.printBox(1000, 2000, 3000, 2500, 0, 0, 13, 1, 1, Pavo::A0_AlignNone, QString());
+    c.printText(QStringLiteral("after the box"), Pavo::A1_StayWhereYouAre);
+
+    const auto rs = records();
+    ASSERT_EQ(rs.size(), 6u);
+    const int16_t expected[] = {0, 1, 0, 0, 1, 0};
+    for (std::size_t i = 0; i < rs.size(); ++i)
+        EXPECT_EQ(rs[i].noCenter, expected[i]) << "record " << i + 1;
+}
+
 } // namespace
 } // namespace Pavo::Internal::test

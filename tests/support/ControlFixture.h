@@ -37,6 +37,8 @@ protected:
         ScriptedServices made = scriptedServices();
         messages = made.messages;
         container = made.container;
+        systemShell = made.systemShell;
+        forms = made.forms;
         if (printers)
             made.services->printers = std::move(printers);
         if (canvasKind == Canvas::Deterministic) {
@@ -85,6 +87,8 @@ protected:
     std::unique_ptr<PavoPP1LTR> control;
     ScriptedMessages* messages = nullptr;
     InMemoryPropertyBag* container = nullptr;
+    ScriptedSystemShell* systemShell = nullptr;
+    ScriptedFormRunner* forms = nullptr;
     TestSurface* canvas = nullptr;
 };
 

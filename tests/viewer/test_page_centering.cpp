@@ -4,6 +4,10 @@
 
 #include "NavigationFixture.h"
 
+#include "../../control/recording/Dispatcher.h"
+#include "../../control/recording/DrawingState.h"
+#include "../../control/recording/PrintItem.h"
+
 namespace Pavo::Internal::test {
 namespace {
 
@@ -64,6 +68,36 @@ TEST_F(PageCentring, ShiftsCentreThePageContentAndSpareItemsThatKeepTheirPlace)
     // Centering again measures without the stored shifts: the same shifts.
     nav.centreThisPage();
     EXPECT_FLOAT_EQ(record(text).centerShiftPreview, 2075);
+}
+
+TEST_F(PageCentring, ItemRecordedAfterDontConsiderForCenterIsLeftOutOfTheMeasuredExtent)
+{
+    // Recorded by the dispatcher, as a host's calls record them.
+    TestSurface canvas;
+    DrawingState drawing;
+    drawing.recordedFontName = QStringLiteral("Arial");
+    Dispatcher dispatcher(canvas, files, job, drawing, geometry);
+    canvas.setFontSize(10);
+    canvas.setCurrentX(1000);
+    canvas.setCurrentY(1000);
+    dispatcher.dispatch(PrintItem::plainText(QString(50, QLatin1Char('w')), true));
+    dispatcher.setExcludeNextFromCentering(true);
+    canvas.setCurrentX(200);
+    dispatcher.dispatch(PrintItem::plainText(QStringLiteral("footnote"), true));
+    startPreview();
+
+    nav.centreThisPage();
+
+    // Measured, the footnote would stretch the extent to 200 .. 6000 and
+    // the shift to (11150 - 5800) / 2 - 200 = 2475; left out, the text alone
+    // from 1000 to 6000 gives 2075, and the footnote stays where it was.
+    EXPECT_EQ(record(2).noCenter, 1);
+    EXPECT_FLOAT_EQ(record(1).centerShiftPreview, 2075);
+    EXPECT_EQ(record(2).centerShiftPreview, 0);
+    EXPECT_EQ(record(2).centerShiftPrinter, 0);
+    const auto prints = printsOfLastRender();
+    ASSERT_EQ(prints.size(), 2u);
+    EXPECT_FLOAT_EQ(prints[1].x, 200);
 }
 
 TEST_F(PageCentring, ThisPageCentresOnlyThePageShownAllPagesStartAtRecordOne)
