@@ -140,9 +140,9 @@ void BM_PageRender(benchmark::State& state)
     LargestJob& job = largestJob();
     previewAt(job, state.range(0) / 100.0);
     QtImageSurface page(15.0f, static_cast<double>(state.range(1)));
-    PreviewPage preview(page, job.files, job.job, job.geometry, job.view, job.pictures);
+    PreviewPage preview(page, job.files, job.job, job.geometry, job.pictures);
     for (auto _ : state) {
-        preview.render();
+        applyLayout(preview.render(job.view), job.view, job.geometry, job.job);
         benchmark::DoNotOptimize(page.image().constBits());
     }
 }

@@ -56,7 +56,10 @@ using namespace Pavo::Internal::bench;
 struct RenderSetup : PreviewJob {
     QtPictureLoader pictures;
     QtImageSurface page{15.0f, 1.0};
-    PreviewPage renderer{page, files, job, geometry, view, pictures};
+    PreviewPage renderer{page, files, job, geometry, pictures};
+
+    // Renders the view's current page and puts its layout in force.
+    void render() { applyLayout(renderer.render(view), view, geometry, job); }
 
     RenderSetup(int linesPerPage, RecordNumber records, bool transparent = false)
         : PreviewJob(PageMargins{kLeft, kRight, kTop, 1984.5f})
@@ -164,7 +167,7 @@ std::unique_ptr<RenderSetup> densePage(const benchmark::State& state)
 void coldRender(RenderSetup& setup)
 {
     setup.page.shapedTexts()->clear();
-    setup.renderer.render();
+    setup.render();
 }
 
 // The floor: the renderer's texts, drawn straight onto an image like the
@@ -178,8 +181,8 @@ public:
     explicit Floor(RenderSetup& setup)
     {
         NotingSurface noting(setup.page);
-        PreviewPage renderer(noting, setup.files, setup.job, setup.geometry, setup.view, setup.pictures);
-        renderer.render();
+        PreviewPage renderer(noting, setup.files, setup.job, setup.geometry, setup.pictures);
+        applyLayout(renderer.render(setup.view), setup.view, setup.geometry, setup.job);
         items_ = noting.items;
         image_ = setup.page.image().copy();
         const double pixelsPerTwip = setup.page.devicePixelRatio() / setup.page.twipsPerPixel();
@@ -336,7 +339,7 @@ void BM_MemoryWholeLargestJob(benchmark::State& state)
             state.ResumeTiming();
             for (int p = 1; p <= setup.job.pagesFinished; ++p) {
                 setup.view.currentPage = p;
-                setup.renderer.render();
+                setup.render();
                 benchmark::DoNotOptimize(setup.page.image().constBits());
                 peak = std::max(peak, residentBytes());
                 if (p == 10)

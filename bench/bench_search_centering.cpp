@@ -47,7 +47,10 @@ using Clock = std::chrono::steady_clock;
 struct RenderSetup : PreviewJob {
     QtPictureLoader pictures;
     QtImageSurface page{15.0f, 1.0};
-    PreviewPage renderer{page, files, job, geometry, view, pictures};
+    PreviewPage renderer{page, files, job, geometry, pictures};
+
+    // Renders the view's current page and puts its layout in force.
+    void render() { applyLayout(renderer.render(view), view, geometry, job); }
 
     explicit RenderSetup(int linesPerPage, RecordNumber records)
         : PreviewJob(test::PageMargins{kLeft, kRight, kTop, 1984.5f})
@@ -106,7 +109,11 @@ void BM_CentreAllPages(benchmark::State& state)
 {
     RenderSetup setup(kLinesPerPage, static_cast<RecordNumber>(state.range(0)));
     PreviewPageDrawing drawing(setup.renderer, setup.page, setup.view, setup.geometry);
-    PageCentering centering(setup.files, setup.job, drawing);
+    PageCentering centering(setup.files, setup.job, [&](RecordRange range) {
+        PageLayout measured = drawing.measure(range);
+        applyLayout(measured, setup.view, setup.geometry, setup.job);
+        return measured;
+    });
     const int pages = setup.job.pagesFinished;
     Clock::duration centring{};
     Clock::duration render{};
@@ -120,7 +127,7 @@ void BM_CentreAllPages(benchmark::State& state)
         for (int p = 1; p <= 10; ++p, ++renders) {
             setup.view.currentPage = p;
             const auto r0 = Clock::now();
-            setup.renderer.render();
+            setup.render();
             benchmark::DoNotOptimize(setup.page.image().constBits());
             render += Clock::now() - r0;
         }
@@ -152,10 +159,10 @@ void BM_MemoryPreviewJob(benchmark::State& state)
             RenderSetup setup(kLinesPerPage, static_cast<RecordNumber>(state.range(0)));
             PreviewPageDrawing drawing(setup.renderer, setup.page, setup.view, setup.geometry);
             NoMessages messages;
-            NavigationController nav(setup.view, setup.job, setup.files, drawing, messages);
+            NavigationController nav(setup.view, setup.job, setup.geometry, setup.files, drawing, messages);
             state.ResumeTiming();
             nav.startPreview();
-            nav.showFirstPage();
+            nav.endJob(setup.view.lastPageIndex);
             for (int p = 1; p < setup.job.pagesFinished; ++p) {
                 nav.pressPageButton(NavigationController::PageButton::Next);
                 peak = std::max(peak, residentBytes());

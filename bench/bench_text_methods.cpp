@@ -247,9 +247,16 @@ void BM_AdvanceAndDrawText(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
 }
 
+constexpr const char* kNoShaper =
+    "no line shaper: built with PAVO_WITH_HARFBUZZ_SHAPER=OFF, or PAVO_TEXT_SHAPER=qt set";
+
 void BM_LineShaper(benchmark::State& state)
 {
     const std::unique_ptr<QtLineShaper> shaper = QtLineShaper::forFont(twipFont());
+    if (!shaper) {
+        state.SkipWithError(kNoShaper);
+        return;
+    }
     QtLineShaper::Line line;
     measurePage(state, [&](const QString& text) {
         shaper->shape(text, line);
@@ -260,6 +267,10 @@ void BM_LineShaper(benchmark::State& state)
 void BM_LineShaperDraw(benchmark::State& state)
 {
     const std::unique_ptr<QtLineShaper> shaper = QtLineShaper::forFont(twipFont());
+    if (!shaper) {
+        state.SkipWithError(kNoShaper);
+        return;
+    }
     QtLineShaper::Line line;
     drawPage(state, 1440, true, [&](QPainter& p, std::size_t i, const QString& text) {
         shaper->shape(text, line);

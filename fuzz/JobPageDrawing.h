@@ -85,7 +85,7 @@ inline void drawJobPages(const QByteArray& items, const QString& scratch, int zo
     view.zoomOptions = options;
 
     QtImageSurface surface;
-    PreviewPage preview(surface, files, job, geometry, view, pictures);
+    PreviewPage preview(surface, files, job, geometry, pictures);
     QtImageSurface paper;
     paper.setSize(setup.canvasWidth, setup.canvasHeight);
     RecordReplay print(paper, files, geometry, pictures);
@@ -102,7 +102,7 @@ inline void drawJobPages(const QByteArray& items, const QString& scratch, int zo
             continue;
         view.currentPage = p;
         try {
-            preview.render();
+            applyLayout(preview.render(view), view, geometry, job);
         } catch (const PavoError&) {
         } catch (const PictureError&) {
         }

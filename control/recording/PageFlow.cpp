@@ -3,7 +3,6 @@
 #include "Blanks.h"
 #include "Dispatcher.h"
 #include "DrawingState.h"
-#include "JobEndHooks.h"
 #include "JobState.h"
 #include "PageFlowState.h"
 #include "PageGeometry.h"
@@ -53,15 +52,14 @@ const QChar kBlank = QLatin1Char(' ');
 } // namespace
 
 PageFlow::PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
-                   const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers, JobEndHooks& jobEnd)
+                   const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers)
     : dispatcher_(dispatcher),
       placement_(placement),
       drawing_(drawing),
       job_(job),
       geometry_(geometry),
       state_(state),
-      headers_(headers),
-      jobEnd_(jobEnd)
+      headers_(headers)
 {
 }
 
@@ -200,7 +198,6 @@ void PageFlow::printFooters()
 
 void PageFlow::printLastPage()
 {
-    jobEnd_.showScrollBars();
     Surface& canvas = dispatcher_.canvas();
     // Items recorded since the last page was finished belong to the last
     // page, also when they all stay on its top line and leave the canvas at
@@ -224,12 +221,8 @@ void PageFlow::printLastPage()
     state_.pageList.selected = 0;
 
     job_.pageIndex = 0;
-    jobEnd_.drawFirstPage();
     job_.afterPage = true;
-    jobEnd_.restoreMousePointer();
     state_.indicator.visible = false;
-    jobEnd_.centerAllPagesIfAsked();
-    jobEnd_.printIfAskedWithoutPreview();
 }
 
 } // namespace Pavo::Internal

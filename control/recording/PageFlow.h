@@ -5,7 +5,6 @@
 namespace Pavo::Internal {
 
 class Dispatcher;
-class JobEndHooks;
 class PageHeaders;
 class TextPlacement;
 struct DrawingState;
@@ -24,7 +23,7 @@ struct PageGeometry;
 class PageFlow {
 public:
     PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
-             const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers, JobEndHooks& jobEnd);
+             const PageGeometry& geometry, PageFlowState& state, PageHeaders& headers);
 
     // Breaks the page and prints the header block when the canvas stands
     // below PageBreakY - ReduceTwips.
@@ -37,8 +36,9 @@ public:
     // header. Throws PavoError (overflow) for a 32768th page and changes
     // nothing then.
     void printPage();
-    // Finishes the last page unless it is empty, fills the page list and
-    // hands over to the preview (see JobEndHooks).
+    // Recording's part of the job's end: finishes the last page unless it
+    // is empty, makes the item file whole, fills the page list and hides
+    // the formatting indicator. The control shows the preview after it.
     void printLastPage();
 
     // The page-number block and the footers of the page being finished.
@@ -64,7 +64,6 @@ private:
     const PageGeometry& geometry_;
     PageFlowState& state_;
     PageHeaders& headers_;
-    JobEndHooks& jobEnd_;
 };
 
 } // namespace Pavo::Internal

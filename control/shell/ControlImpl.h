@@ -12,7 +12,6 @@
 #include "../recording/DrawingProperties.h"
 #include "../recording/DrawingState.h"
 #include "../recording/HeaderSlots.h"
-#include "../recording/JobEndHooks.h"
 #include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
 #include "../recording/PageFlow.h"
@@ -54,23 +53,9 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::TextPlacement placement;
     Pavo::Internal::Primitives primitives;
 
-    // The steps of ending a job that the preview window and the print run
-    // take over (PageFlowMembers.cpp); for now a job ends with its page list
-    // filled and nothing drawn.
-    struct JobEnd final : Pavo::Internal::JobEndHooks {
-        explicit JobEnd(Impl& c) : control(c) {}
-        void showScrollBars() override;
-        void drawFirstPage() override;
-        void restoreMousePointer() override;
-        void centerAllPagesIfAsked() override;
-        void printIfAskedWithoutPreview() override;
-        Impl& control;
-    };
-
     Pavo::Internal::PageFlowState pageFlowState;
     Pavo::Internal::HeaderSlots headerSlots;
     Pavo::Internal::PageHeaders headers;
-    JobEnd jobEnd;
     Pavo::Internal::PageFlow pageFlow;
 
     // The saved print file SavePrint armed, and what page-number suppression
@@ -98,7 +83,7 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::PrintMessages printMessages() const;
     // The preview window: a child widget of the control, deleted first at
     // teardown (WindowMembers.cpp).
-    Pavo::Internal::window::PreviewWindow* window = nullptr;
+    std::unique_ptr<Pavo::Internal::window::PreviewWindow> window;
     Pavo::Internal::MessageTable messageTable;
     // The boxes the preview shows of its own, through the message table.
     std::unique_ptr<Pavo::Internal::MessageRoutine> messageRoutine;
@@ -114,6 +99,8 @@ struct PavoPP1LTR::Impl {
     void writeStoredProperties() const;
     // The window's steps of a job start, after the page is sized.
     void startWindow(const Pavo::Internal::JobPageSetup& page);
+    // The job's end after recording's part (PageFlowMembers.cpp).
+    void endJob();
 
     bool designMode() const { return services->container->designMode(); }
     // Tells the container; a QStringLiteral name costs no allocation.

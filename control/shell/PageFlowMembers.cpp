@@ -37,7 +37,11 @@ void PavoPP1LTR::printPage()
     d->pageFlow.printPage();
     d->showPageCount();
 }
-void PavoPP1LTR::printLastPage() { d->pageFlow.printLastPage(); }
+void PavoPP1LTR::printLastPage()
+{
+    d->pageFlow.printLastPage();
+    d->endJob();
+}
 
 bool PavoPP1LTR::gtAfterPage() const { return d->job.afterPage; }
 
@@ -57,7 +61,7 @@ void PavoPP1LTR::setDontPrintNumberPage(bool on)
     d->propertyChanged(QStringLiteral("dontPrintNumberPage"));
 }
 
-void PavoPP1LTR::tfCenterPages(bool CN) { d->view.centrePagesRequested = CN; }
+void PavoPP1LTR::tfCenterPages(bool CN) { d->window->navigation().setCentrePagesRequested(CN); }
 
 bool PavoPP1LTR::tfPrintFooter1() const { return d->pageFlowState.printFooters; }
 
@@ -88,28 +92,20 @@ float PavoPP1LTR::fxFontsizeNumberpage() { return 0; }
 int32_t PavoPP1LTR::fxForecolorNumberpage() { return 0; }
 bool PavoPP1LTR::fxFontboldNumberpage() { return false; }
 
-// Ending a job, the steps that come with the preview window and the print
-// run: showing the scroll bars, drawing the first page, the mouse pointer,
-// centring all pages when tfCenterPages asked for it, and printing at once
-// when fxPrintWithoutPreview asked for it.
-void PavoPP1LTR::Impl::JobEnd::showScrollBars() { control.window->showScrollBars(); }
-
-void PavoPP1LTR::Impl::JobEnd::drawFirstPage()
+// The job's end after recording's part: the scroll bars shown, the page
+// list filled and the first page drawn, the formatting indicator hidden with
+// the busy pointer, every page centred when tfCenterPages asked for it, and
+// the print run started when fxPrintWithoutPreview asked for it.
+void PavoPP1LTR::Impl::endJob()
 {
-    const Pavo::Internal::PageList& pages = control.pageFlowState.pageList;
-    control.view.currentPage = control.job.firstPageNumber;
-    control.view.lastPageIndex = std::max(0, static_cast<int>(pages.entries.size()) - 1);
-    control.window->showFirstPage(pages);
-}
-
-// The formatting indicator goes with the busy pointer.
-void PavoPP1LTR::Impl::JobEnd::restoreMousePointer()
-{
-    control.window->showIndicator({control.pageFlowState.indicator.caption, false});
-}
-void PavoPP1LTR::Impl::JobEnd::centerAllPagesIfAsked() { control.window->navigation().centreAllPagesIfAsked(); }
-void PavoPP1LTR::Impl::JobEnd::printIfAskedWithoutPreview()
-{
-    if (control.printWithoutPreview)
-        control.printJobWithoutPreview();
+    window->showScrollBars();
+    const Pavo::Internal::PageList& pages = pageFlowState.pageList;
+    window->showPageList(pages);
+    window->navigation().endJob(static_cast<int>(pages.entries.size()) - 1);
+    // Drawing a page clears gtAfterPage; an ended job stands after its last page.
+    job.afterPage = true;
+    window->showIndicator({pageFlowState.indicator.caption, false});
+    window->navigation().centreAllPagesIfAsked();
+    if (printWithoutPreview)
+        printJobWithoutPreview();
 }

@@ -39,8 +39,7 @@ PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given)
       placement(dispatcher, geometry),
       primitives(dispatcher, *services->messages, *services->pictures),
       headers(dispatcher, placement, drawing, job, headerSlots),
-      jobEnd(*this),
-      pageFlow(dispatcher, placement, drawing, job, geometry, pageFlowState, headers, jobEnd)
+      pageFlow(dispatcher, placement, drawing, job, geometry, pageFlowState, headers)
 {
 }
 
@@ -64,8 +63,7 @@ PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent)
 PavoPP1LTR::~PavoPP1LTR()
 {
     // The window borrows the control's parts: it goes before them.
-    delete d->window;
-    d->window = nullptr;
+    d->window.reset();
     d->closeFilesAtTeardown();
 }
 

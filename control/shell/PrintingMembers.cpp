@@ -38,7 +38,7 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
     // The job is on paper: the preview closes as its Close button closes it.
     // After a printer problem it stays, so that the job can still be seen.
     if (outcome.printed && window)
-        window->button(0).click();
+        window->button(Pavo::Internal::window::ToolbarButton::Close).click();
 }
 
 Pavo::Internal::PrintJobSource PavoPP1LTR::Impl::printJobSource()

@@ -20,23 +20,23 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
                                                          files,           job,
                                                          geometry,        view,
                                                          *source,         messageTable.centringNotice};
-    window = new Pavo::Internal::window::PreviewWindow(context, std::move(source), &control);
+    messageRoutine = std::make_unique<Pavo::Internal::MessageRoutine>(*services->messages, messageTable);
+    const Pavo::Internal::window::PrinterFrameLinks printerLinks{
+        *services->printers, *services->printerSetup, *messageRoutine, [this] { return printMessages(); },
+        [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {
+            return printFromDialog(printer, settings);
+        }};
+    window = std::make_unique<Pavo::Internal::window::PreviewWindow>(context, view, printerLinks, std::move(source),
+                                                                     &control);
 
     // Close: the job's counts went to 0 in the controller; the output
     // surface lets go of what it measured and the host's window is unloaded.
-    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window,
+    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window.get(),
                      [this, &control] {
                          pageCanvas->clear();
                          pageCanvas->forgetMeasuredTexts();
                          services->hostWindow->unload(control);
                      });
-
-    messageRoutine = std::make_unique<Pavo::Internal::MessageRoutine>(*services->messages, messageTable);
-    window->printerFrame().setLinks(Pavo::Internal::window::PrinterFrameLinks{
-        *services->printers, *services->printerSetup, *messageRoutine, [this] { return printMessages(); },
-        [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {
-            return printFromDialog(printer, settings);
-        }});
 }
 
 void PavoPP1LTR::Impl::showPageCount()
@@ -46,15 +46,10 @@ void PavoPP1LTR::Impl::showPageCount()
 
 void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
 {
-    view.zoom = 1.0;
-    view.currentPage = 0;
-    view.lastPageIndex = 0;
-    view.scroll = {};
-    view.screenFactor = Pavo::Internal::screenFactor(*services->screen);
-    view.viewport = window->previewArea();
-    view.pageAt100 = Pavo::Internal::pageAt100(page, geometry, view.viewport, view.pageAt100.printerLogicalWidth);
-    view.scroll.horizontalMax = view.pageAt100.horizontalScrollMax;
-    view.scroll.verticalMax = view.pageAt100.verticalScrollMax;
+    const Pavo::Internal::Viewport viewport = window->previewArea();
+    window->navigation().startJob(
+        Pavo::Internal::screenFactor(*services->screen), viewport,
+        Pavo::Internal::pageAt100(page, geometry, viewport, view.pageAt100.printerLogicalWidth));
     messageTable.restoreDefaults();
     window->startJob();
 }

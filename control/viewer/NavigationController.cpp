@@ -25,11 +25,38 @@ int rounded(float value)
 
 } // namespace
 
-NavigationController::NavigationController(ViewState& view, JobState& job, JobFiles& files, PageDrawing& drawing,
-                                           MessageService& messages, QObject* parent)
-    : QObject(parent), view_(view), job_(job), files_(files), drawing_(drawing), messages_(messages),
-      centering_(files, job, drawing)
+NavigationController::NavigationController(ViewState& view, JobState& job, PageGeometry& geometry, JobFiles& files,
+                                           PageDrawing& drawing, MessageService& messages, QObject* parent)
+    : QObject(parent), view_(view), job_(job), geometry_(geometry), files_(files), drawing_(drawing),
+      messages_(messages), centering_(files, job, [this](RecordRange range) { return measure(range); })
 {
+}
+
+void NavigationController::drawPage()
+{
+    if (const std::optional<PageLayout> layout = drawing_.drawCurrentPage())
+        applyLayout(*layout, view_, geometry_, job_);
+}
+
+PageLayout NavigationController::measure(RecordRange range)
+{
+    PageLayout layout = drawing_.measure(range);
+    applyLayout(layout, view_, geometry_, job_);
+    return layout;
+}
+
+void NavigationController::startJob(float screenFactor, Viewport viewport, const PageAt100& page)
+{
+    view_.zoom = 1.0;
+    view_.currentPage = 0;
+    view_.lastPageIndex = 0;
+    view_.screenFactor = screenFactor;
+    view_.viewport = viewport;
+    view_.pageAt100 = page;
+    view_.scroll = {};
+    view_.scroll.horizontalMax = page.horizontalScrollMax;
+    view_.scroll.verticalMax = page.verticalScrollMax;
+    announceScroll();
 }
 
 void NavigationController::startPreview()
@@ -46,15 +73,42 @@ void NavigationController::startPreview()
     searchText_.clear();
 }
 
-void NavigationController::showFirstPage()
+void NavigationController::endJob(int lastPageIndex)
+{
+    view_.lastPageIndex = std::max(lastPageIndex, 0);
+    showFirstPageAgain();
+}
+
+void NavigationController::redraw()
+{
+    draw();
+}
+
+void NavigationController::showFirstPageAgain()
 {
     view_.currentPage = job_.firstPageNumber;
     draw();
 }
 
+void NavigationController::setZoomOptions(ZoomOptions options)
+{
+    view_.zoomOptions = options;
+}
+
+void NavigationController::setPageNumberLine(float numberLineY, float breakY)
+{
+    view_.pageAt100.numberLineY = numberLineY;
+    view_.pageAt100.breakY = breakY;
+}
+
+void NavigationController::setCentrePagesRequested(bool on)
+{
+    view_.centrePagesRequested = on;
+}
+
 void NavigationController::draw()
 {
-    drawing_.drawCurrentPage();
+    drawPage();
     emit pageChanged(view_.currentPage);
     announceScroll();
 }
@@ -94,7 +148,7 @@ void NavigationController::pressPageButton(PageButton button)
         break;
     case PageButton::Last: page = first + view_.lastPageIndex; break;
     }
-    drawing_.drawCurrentPage();
+    drawPage();
     // The page before or after opens at its top; First and Last keep the
     // vertical position.
     if (button == PageButton::Previous || button == PageButton::Next)
@@ -263,7 +317,7 @@ void NavigationController::showHit(const SearchHit& hit, const QString& wanted)
 {
     view_.currentPage = job_.firstPageNumber + hit.pageNo - 1;
     emit searchFrameShown(false);
-    drawing_.drawCurrentPage();
+    drawPage();
 
     // Scroll so that the hit is in view: on the first screenful as it is,
     // further down about 60 % down the preview area.
@@ -336,7 +390,7 @@ void NavigationController::centre(int from, int to)
     } else {
         view_.currentPage = job_.firstPageNumber + to - 1;
         view_.scroll.verticalMax = view_.pageAt100.verticalScrollMax;
-        drawing_.drawCurrentPage();
+        drawPage();
         centreHorizontallyIfCentred();
         emit pageChanged(view_.currentPage);
         announceScroll();

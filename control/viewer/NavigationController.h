@@ -3,6 +3,7 @@
 #include "PageCentering.h"
 #include "TextSearch.h"
 #include "ViewerKeys.h"
+#include "ZoomOptions.h"
 #include "ZoomSteps.h"
 
 #include "../recording/PrintItemRecord.h"
@@ -16,6 +17,9 @@ class JobFiles;
 class MessageService;
 class PageDrawing;
 struct JobState;
+struct PageAt100;
+struct PageGeometry;
+struct Viewport;
 struct ViewState;
 
 // What the preview's toolbar, page list, zoom list, zoom images, scroll bars
@@ -45,15 +49,34 @@ public:
     // The search text box holds at most this many characters.
     static constexpr int kMaxSearchLength = 100;
 
-    // Everything is borrowed and must outlive the controller.
-    NavigationController(ViewState& view, JobState& job, JobFiles& files, PageDrawing& drawing,
-                         MessageService& messages, QObject* parent = nullptr);
+    // Everything is borrowed and must outlive the controller; the view is
+    // the controller's to write, and the page geometry takes the page-number
+    // line each drawing puts in force.
+    NavigationController(ViewState& view, JobState& job, PageGeometry& geometry, JobFiles& files,
+                         PageDrawing& drawing, MessageService& messages, QObject* parent = nullptr);
 
+    // A job starts: zoom 1.0, no page yet, the scroll bars at 0 with the
+    // maxima of the page at 100 %, the screen factor, the preview area and
+    // the page as the job start sized them.
+    void startJob(float screenFactor, Viewport viewport, const PageAt100& page);
     // A preview starts: zoom 100 %, no search open, nothing being centred.
     // The zoom list keeps its armed flag for the life of the control.
     void startPreview();
-    // The job has ended: its first page is shown.
-    void showFirstPage();
+    // The job has ended with `lastPageIndex` + 1 pages listed: its first
+    // page is shown.
+    void endJob(int lastPageIndex);
+
+    // Draws the page on show again (new zoom options, margins, colours).
+    void redraw();
+    // The page on show becomes the first page, as the "First F5" button shows it.
+    void showFirstPageAgain();
+    // The zoom options in force from the next drawing on.
+    void setZoomOptions(ZoomOptions options);
+    // New margins moved the page-number line and the break limit of the
+    // page at 100 %, twips.
+    void setPageNumberLine(float numberLineY, float breakY);
+    // tfCenterPages.
+    void setCentrePagesRequested(bool on);
 
     // Toolbar buttons 2 to 5. Nothing happens on a job of one page, unless
     // pages are being centred or the colours were changed (once).
@@ -126,6 +149,9 @@ signals:
 
 private:
     void draw();
+    // Draws the current page and puts its layout in force.
+    void drawPage();
+    PageLayout measure(RecordRange range);
     void announceScroll();
     void centreHorizontallyIfCentred();
     void centre(int from, int to);
@@ -134,6 +160,7 @@ private:
 
     ViewState& view_;
     JobState& job_;
+    PageGeometry& geometry_;
     JobFiles& files_;
     PageDrawing& drawing_;
     MessageService& messages_;

@@ -1,6 +1,6 @@
 #include "PageCentering.h"
 
-#include "PageDrawing.h"
+#include "PageLayout.h"
 
 #include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
@@ -21,14 +21,15 @@ float centredIn(float width, const Extents& extents)
 
 } // namespace
 
-CentringShifts centringShifts(const PageMeasure& measure)
+CentringShifts centringShifts(const PageLayout& measured)
 {
-    return {centredIn(measure.pageLogicalWidth, measure.canvas), centredIn(measure.printerLogicalWidth, measure.printer),
-            centredIn(measure.printerLogicalWidth, measure.unscaled)};
+    return {centredIn(measured.pageLogicalWidth, measured.canvasExtents),
+            centredIn(measured.printerLogicalWidth, measured.printerExtents),
+            centredIn(measured.printerLogicalWidth, measured.unscaledExtents)};
 }
 
-PageCentering::PageCentering(JobFiles& files, const JobState& job, PageDrawing& drawing)
-    : files_(files), job_(job), drawing_(drawing)
+PageCentering::PageCentering(JobFiles& files, const JobState& job, Measure measure)
+    : files_(files), job_(job), measure_(std::move(measure))
 {
 }
 
@@ -43,7 +44,7 @@ void PageCentering::centre(int from, int to, const Progress& progress)
     for (int k = from; k <= to; ++k) {
         const RecordRange range{k > 1 ? job_.pageLastRecord[static_cast<std::size_t>(k - 1)] + 1 : 1,
                                 job_.pageLastRecord[static_cast<std::size_t>(k)]};
-        const CentringShifts shifts = centringShifts(drawing_.measure(range));
+        const CentringShifts shifts = centringShifts(measure_(range));
         writeShifts(range.first, range.last, shifts, k, several ? progress : Progress{});
     }
 }

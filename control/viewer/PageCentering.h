@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageLayout.h"
+
 #include "../recording/PrintItemRecord.h"
 
 #include <functional>
@@ -8,9 +10,7 @@
 namespace Pavo::Internal {
 
 class JobFiles;
-class PageDrawing;
 struct JobState;
-struct PageMeasure;
 
 // The shifts that centre a page's content, twips: for the preview, the
 // extent of the free-standing items (A) centred in the width of the page as
@@ -23,7 +23,7 @@ struct CentringShifts {
     float unzoomed = 0;
 };
 
-CentringShifts centringShifts(const PageMeasure& measure);
+CentringShifts centringShifts(const PageLayout& measured);
 
 // Page centering: every free-standing item of a page moves sideways by one
 // amount, so that the page's content stands in the middle of the page. Each
@@ -39,7 +39,11 @@ public:
     // page k.
     using Progress = std::function<void(int value)>;
 
-    PageCentering(JobFiles& files, const JobState& job, PageDrawing& drawing);
+    // The layout of a measuring render of `range` (see PageDrawing), in
+    // force when it returns; it throws what ended the render.
+    using Measure = std::function<PageLayout(RecordRange range)>;
+
+    PageCentering(JobFiles& files, const JobState& job, Measure measure);
 
     // Centres pages `from` to `to`, 1-based page indexes of finished pages.
     // Errors of measuring, reading or writing end the run and reach the
@@ -54,7 +58,7 @@ private:
     static constexpr std::size_t kBlockRecords = 1024;
     JobFiles& files_;
     const JobState& job_;
-    PageDrawing& drawing_;
+    Measure measure_;
     std::vector<unsigned char> block_;
 };
 

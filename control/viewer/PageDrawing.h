@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Extents.h"
+#include "PageLayout.h"
 #include "RecordRange.h"
 
+#include <optional>
 #include <string_view>
 
 #include <QString>
@@ -10,18 +11,6 @@
 namespace Pavo::Internal {
 
 struct PrintItemRecord;
-
-// What a measuring render found on a page: the extents of its free-standing
-// items on the page as drawn (A), the same positions started from the
-// printer's width (B), their unzoomed X, and the logical widths the offsets
-// are centred in. Twips.
-struct PageMeasure {
-    Extents canvas;
-    Extents printer;
-    Extents unscaled;
-    float pageLogicalWidth = 0;
-    float printerLogicalWidth = 0;
-};
 
 // A search hit to write over the drawn page: the found text in magenta,
 // starting `prefix` into the text of `record` (Windows-1252 bytes of the
@@ -34,17 +23,18 @@ struct SearchHighlight {
 
 // The page drawing the navigation, the search and the centering work
 // through: the preview page of the view's current page, drawn at the view's
-// zoom, with its scroll maxima set in the view. Errors of reading records or
-// loading pictures reach the caller.
+// zoom. A drawing returns its layout and changes no state of the view or the
+// host; the controller applies it. A failure of reading records or loading
+// pictures is held in the layout.
 class PageDrawing {
 public:
     virtual ~PageDrawing() = default;
 
-    // Draws the view's current page and sets the view's scroll maxima.
-    virtual void drawCurrentPage() = 0;
+    // Draws the view's current page; nothing before the job has ended.
+    virtual std::optional<PageLayout> drawCurrentPage() = 0;
     // Draws `range` invisibly at the view's zoom without the records'
-    // centering shifts, and returns its extents.
-    virtual PageMeasure measure(RecordRange range) = 0;
+    // centering shifts.
+    virtual PageLayout measure(RecordRange range) = 0;
     // Writes the highlight over the page drawn last; it stays until the page
     // is drawn again.
     virtual void drawHighlight(const SearchHighlight& highlight) = 0;

@@ -1,6 +1,7 @@
 #include "PreviewPage.h"
 
 #include "ViewState.h"
+#include "ZoomSteps.h"
 
 #include "../recording/JobState.h"
 #include "../recording/PageGeometry.h"
@@ -12,53 +13,56 @@
 
 namespace Pavo::Internal {
 
-namespace {
-
-// Page centering scrolls the view to the middle from this zoom on.
-constexpr float kCentreScrollZoom = 0.7f;
-
-} // namespace
-
-PreviewPage::PreviewPage(Surface& page, JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
+PreviewPage::PreviewPage(Surface& page, JobFiles& files, const JobState& job, const PageGeometry& geometry,
                          const PictureLoader& pictures)
-    : page_(page), job_(job), geometry_(geometry), view_(view), replay_(page, files, geometry, pictures)
+    : page_(page), job_(job), replay_(page, files, geometry, pictures)
 {
 }
 
-void PreviewPage::render(Range range)
+PageLayout PreviewPage::render(const ViewState& view)
 {
-    sizePage();
+    return layOut(view, std::nullopt);
+}
+
+PageLayout PreviewPage::measure(const ViewState& view, RecordRange range)
+{
+    return layOut(view, range);
+}
+
+PageLayout PreviewPage::layOut(const ViewState& view, std::optional<RecordRange> measured)
+{
+    PageLayout layout;
+    layout.range = view.range;
+    sizePage(view, measured.has_value(), layout);
     try {
-        if (range == Range::CurrentPage)
-            view_.range = pageRecordRange(job_, view_.lastPageIndex, view_.currentPage, view_.range);
-        replay_.replay(view_.range);
+        layout.range = measured ? *measured : pageRecordRange(job_, view.lastPageIndex, view.currentPage, view.range);
+        replay_.replay(layout.range);
+        layout.pageDrawn = true;
     } catch (...) {
-        takeReplayResults();
-        applyToControl(false);
-        throw;
+        layout.failure = std::current_exception();
     }
-    takeReplayResults();
-    applyToControl(true);
+    takeReplayResults(view, layout);
+    return layout;
 }
 
-void PreviewPage::sizePage()
+void PreviewPage::sizePage(const ViewState& view, bool measuring, PageLayout& layout)
 {
-    const PageAt100& at100 = view_.pageAt100;
-    const ZoomOptions& options = view_.zoomOptions;
-    const auto z = static_cast<float>(view_.zoom);
-    const float s = view_.screenFactor;
+    const PageAt100& at100 = view.pageAt100;
+    const ZoomOptions& options = view.zoomOptions;
+    const auto z = static_cast<float>(view.zoom);
+    const float s = view.screenFactor;
     const bool designScreen = s == 1.0f;
 
     ReplaySettings settings;
-    settings.zoom = view_.zoom;
+    settings.zoom = view.zoom;
     settings.zoomOptions = options;
     settings.rules = ReplayRules::Preview;
     // Measuring ignores the shifts of an earlier centering.
-    settings.shift = view_.measuring ? CentringShift::None : CentringShift::Preview;
+    settings.shift = measuring ? CentringShift::None : CentringShift::Preview;
     // The page keeps its height, and so does its page-number line, also
     // after a zoomed height was shown.
     settings.pageNumberLineY = at100.numberLineY;
-    pageBreakY_ = at100.breakY;
+    layout.pageBreakY = at100.breakY;
 
     ReplayExtents extents;
     page_.clear();
@@ -72,7 +76,8 @@ void PreviewPage::sizePage()
     extents.printer.startAt(at100.printerLogicalWidth);
     extents.unscaled.startAt(at100.printerLogicalWidth);
 
-    ScrollState& scroll = view_.scroll;
+    ScrollState& scroll = layout.scroll;
+    scroll = view.scroll;
     if (z != 1.0f) {
         if (options.height) {
             height = at100.height * z;
@@ -80,7 +85,7 @@ void PreviewPage::sizePage()
             // The page-number line stands at the zoomed bottom, without the
             // bottom margin.
             settings.pageNumberLineY = height - PageGeometry::kNumberLineAboveBottomMargin;
-            pageBreakY_ = settings.pageNumberLineY - PageGeometry::kBreakAboveNumberLine * z;
+            layout.pageBreakY = settings.pageNumberLineY - PageGeometry::kBreakAboveNumberLine * z;
         }
         if (options.width) {
             width = at100.width * z * s;
@@ -95,8 +100,8 @@ void PreviewPage::sizePage()
             extents.canvas.startAt(page_.scaleWidth());
             extents.unscaled.startAt(at100.logicalWidth * s);
         }
-        scroll.horizontalMax = scrollMaximum(page_.width(), view_.viewport.width);
-        scroll.verticalMax = scrollMaximum(page_.height(), view_.viewport.height);
+        scroll.horizontalMax = scrollMaximum(page_.width(), view.viewport.width);
+        scroll.verticalMax = scrollMaximum(page_.height(), view.viewport.height);
     } else {
         scroll.horizontalMax = at100.horizontalScrollMax;
         scroll.verticalMax = at100.verticalScrollMax;
@@ -107,7 +112,7 @@ void PreviewPage::sizePage()
             page_.setScaleSize(logicalWidth, logicalHeight);
             extents.canvas.startAt(page_.scaleWidth());
             extents.unscaled.startAt(page_.scaleWidth());
-            scroll.horizontalMax = scrollMaximum(page_.width(), view_.viewport.width);
+            scroll.horizontalMax = scrollMaximum(page_.width(), view.viewport.width);
         }
     }
     // A scroll bar keeps its position within its range.
@@ -119,29 +124,23 @@ void PreviewPage::sizePage()
 
     replay_.setSettings(settings);
     replay_.setExtents(extents);
-    replay_.setLastText(LastText{view_.lastTextStartX, view_.lastTextEndX});
+    replay_.setLastText(LastText{view.lastTextStartX, view.lastTextEndX});
+    layout.pageNumberLineY = settings.pageNumberLineY;
+    layout.pageLogicalWidth = page_.scaleWidth();
+    layout.printerLogicalWidth = at100.printerLogicalWidth;
 }
 
-void PreviewPage::takeReplayResults()
+void PreviewPage::takeReplayResults(const ViewState& view, PageLayout& layout) const
 {
     const ReplayExtents& extents = replay_.extents();
-    view_.canvasExtents = extents.canvas;
-    view_.printerExtents = extents.printer;
-    view_.unscaledExtents = extents.unscaled;
-    view_.lastTextStartX = replay_.lastText().startX;
-    view_.lastTextEndX = replay_.lastText().endX;
+    layout.canvasExtents = extents.canvas;
+    layout.printerExtents = extents.printer;
+    layout.unscaledExtents = extents.unscaled;
+    layout.lastText = replay_.lastText();
     // A centred page opens scrolled to its horizontal middle.
-    if (replay_.drewCentredPage() && static_cast<float>(view_.zoom) >= kCentreScrollZoom)
-        view_.scroll.horizontalValue =
-            static_cast<int32_t>(std::nearbyint(static_cast<double>(view_.scroll.horizontalMax) / 2.0));
-}
-
-void PreviewPage::applyToControl(bool pageDrawn)
-{
-    geometry_.pageNumberLineY = replay_.settings().pageNumberLineY;
-    geometry_.pageBreakY = pageBreakY_;
-    if (pageDrawn)
-        job_.afterPage = false;
+    if (replay_.drewCentredPage() && static_cast<float>(view.zoom) >= kCentreScrollZoom)
+        layout.scroll.horizontalValue =
+            static_cast<int32_t>(std::nearbyint(static_cast<double>(layout.scroll.horizontalMax) / 2.0));
 }
 
 } // namespace Pavo::Internal

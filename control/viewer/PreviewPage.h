@@ -1,8 +1,10 @@
 #pragma once
 
+#include "PageLayout.h"
 #include "RecordReplay.h"
 
 #include <functional>
+#include <optional>
 
 namespace Pavo::Internal {
 
@@ -14,36 +16,28 @@ struct PageGeometry;
 struct ViewState;
 
 // The preview page: draws the view's page at the view's zoom factor z and
-// zoom options, as the preview shows it (the control's RenderPage).
+// zoom options, as the preview shows it (the control's RenderPage), and
+// returns what it found; it writes no state but the surface's.
 //
 // A render, in order:
 // 1. sizes the page surface for the zoom, the options and the screen
-//    factor, and sets the view's scroll maxima; the extents start at the
-//    page's width (and the printer's);
-// 2. finds the page's records (or takes the preset range) and replays them
-//    under preview rules with the records' preview centering shifts (none
-//    while page centering measures);
-// 3. takes what the replay measured into the view: the extents, the last
-//    text drawn, and the scroll to the middle of a centred page at 70 % and
-//    more;
-// 4. applies to the control what a render changes for the host: the
-//    page-number line and break limit in force (at the zoomed bottom of the
-//    page while a zoomed height is shown, as currentYofPageNumber reports
-//    it), and gtAfterPage cleared.
-// When the records cannot be read or a picture not loaded, the error
-// reaches the caller after steps 3 and 4 (without clearing gtAfterPage),
-// with the page partly drawn.
+//    factor, and finds the scroll maxima; the extents start at the page's
+//    width (and the printer's);
+// 2. finds the page's records (or takes the range to measure) and replays
+//    them under preview rules with the records' preview centering shifts
+//    (none while page centering measures);
+// 3. takes what the replay measured: the extents, the last text drawn, and
+//    the scroll to the middle of a centred page at 70 % and more;
+// 4. names what the render puts in force for the host: the page-number line
+//    and break limit (at the zoomed bottom of the page while a zoomed height
+//    is shown), and, for a page drawn to its end, gtAfterPage cleared.
+// The layout is put in force by applyLayout. When the records cannot be
+// read or a picture not loaded, the layout holds the failure, with the page
+// partly drawn and steps 3 and 4 as far as they went.
 class PreviewPage {
 public:
-    // Where the records to draw come from.
-    enum class Range {
-        CurrentPage,   // the view's current page, from the job's page index
-        Preset,        // view.range as page centering set it
-    };
-
-    // Everything is borrowed and must outlive the preview page. The job and
-    // the geometry are written only in step 4.
-    PreviewPage(Surface& page, JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
+    // Everything is borrowed and must outlive the preview page.
+    PreviewPage(Surface& page, JobFiles& files, const JobState& job, const PageGeometry& geometry,
                 const PictureLoader& pictures);
 
     // The hidden page canvas, which is kept as large as the preview page;
@@ -53,24 +47,23 @@ public:
     // which moves the hidden canvas only); nothing by default.
     void setLineEndAction(std::function<void()> action) { replay_.setLineEndAction(std::move(action)); }
 
-    void render(Range range = Range::CurrentPage);
+    // The view's current page, from the job's page index.
+    [[nodiscard]] PageLayout render(const ViewState& view);
+    // Page centering's measuring render of `range`: without the records'
+    // centering shifts.
+    [[nodiscard]] PageLayout measure(const ViewState& view, RecordRange range);
 
 private:
+    PageLayout layOut(const ViewState& view, std::optional<RecordRange> measured);
     // Step 1; gives the replay its settings for this render.
-    void sizePage();
+    void sizePage(const ViewState& view, bool measuring, PageLayout& layout);
     // Step 3.
-    void takeReplayResults();
-    // Step 4; gtAfterPage is cleared only after a whole page was drawn.
-    void applyToControl(bool pageDrawn);
+    void takeReplayResults(const ViewState& view, PageLayout& layout) const;
 
     Surface& page_;
-    JobState& job_;
-    PageGeometry& geometry_;
-    ViewState& view_;
-    Surface* pageCanvas_ = nullptr;
+    const JobState& job_;
     RecordReplay replay_;
-    // The break limit that goes with the page-number line in force.
-    float pageBreakY_ = 0;
+    Surface* pageCanvas_ = nullptr;
 };
 
 } // namespace Pavo::Internal

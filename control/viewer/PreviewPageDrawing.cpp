@@ -10,30 +10,22 @@
 
 namespace Pavo::Internal {
 
-PreviewPageDrawing::PreviewPageDrawing(PreviewPage& renderer, Surface& page, ViewState& view,
+PreviewPageDrawing::PreviewPageDrawing(PreviewPage& renderer, Surface& page, const ViewState& view,
                                        const PageGeometry& geometry)
     : renderer_(renderer), page_(page), view_(view), geometry_(geometry)
 {
 }
 
-void PreviewPageDrawing::drawCurrentPage()
+std::optional<PageLayout> PreviewPageDrawing::drawCurrentPage()
 {
-    renderer_.render();
+    return renderer_.render(view_);
 }
 
-PageMeasure PreviewPageDrawing::measure(RecordRange range)
+PageLayout PreviewPageDrawing::measure(RecordRange range)
 {
-    // Measuring ignores the shifts of an earlier centering.
-    struct Measuring {
-        explicit Measuring(ViewState& v) : view(v) { view.measuring = true; }
-        ~Measuring() { view.measuring = false; }
-        ViewState& view;
-    } measuring(view_);
-    view_.range = range;
-    renderer_.render(PreviewPage::Range::Preset);
+    PageLayout layout = renderer_.measure(view_, range);
     page_.clear();
-    return {view_.canvasExtents, view_.printerExtents, view_.unscaledExtents, page_.scaleWidth(),
-            view_.pageAt100.printerLogicalWidth};
+    return layout;
 }
 
 void PreviewPageDrawing::drawHighlight(const SearchHighlight& highlight)

@@ -13,17 +13,17 @@ struct ViewState;
 class PreviewPageDrawing final : public PageDrawing {
 public:
     // Everything is borrowed; `page` is the surface the renderer draws on.
-    PreviewPageDrawing(PreviewPage& renderer, Surface& page, ViewState& view, const PageGeometry& geometry);
+    PreviewPageDrawing(PreviewPage& renderer, Surface& page, const ViewState& view, const PageGeometry& geometry);
 
-    void drawCurrentPage() override;
-    PageMeasure measure(RecordRange range) override;
+    std::optional<PageLayout> drawCurrentPage() override;
+    PageLayout measure(RecordRange range) override;
     void drawHighlight(const SearchHighlight& highlight) override;
     float drawnY(const PrintItemRecord& record) const override;
 
 private:
     PreviewPage& renderer_;
     Surface& page_;
-    ViewState& view_;
+    const ViewState& view_;
     const PageGeometry& geometry_;
 };
 

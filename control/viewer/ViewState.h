@@ -18,7 +18,9 @@ struct ScrollState {
     int32_t verticalValue = 0;
 };
 
-// What the preview shows and how. Twips unless said otherwise.
+// What the preview shows and how. Twips unless said otherwise. The
+// navigation controller owns it: everyone else reads it, and a render's
+// results come in through applyLayout.
 struct ViewState {
     // The zoom factor z, 0.2 to 2.0; 1.0 at job start.
     double zoom = 1.0;
@@ -38,10 +40,7 @@ struct ViewState {
     // every zoom change.
     bool centrePagesRequested = false;
 
-    // Set by page centering while it measures pages: the renderer then
-    // ignores the records' centering shifts and draws `range` as preset.
-    bool measuring = false;
-    // The records of the page drawn last (or to draw, when preset).
+    // The records of the page drawn (or measured) last.
     RecordRange range;
 
     // What the last render measured: the smallest and largest X of the

@@ -13,10 +13,16 @@ inline bool isZoomStep(int step)
     return step >= 0 && step <= kLastZoomStep;
 }
 
+// The zoom list's entry for a step: 20 to 200.
+inline constexpr int zoomPercentOfStep(int step)
+{
+    return step * 10 + 20;
+}
+
 // The factor in single precision, as the page is drawn with it.
 inline float zoomFactorOfStep(int step)
 {
-    return static_cast<float>(step * 10 + 20) / 100.0f;
+    return static_cast<float>(zoomPercentOfStep(step)) / 100.0f;
 }
 
 // From this zoom on, a centred page is shown scrolled to its middle

@@ -25,8 +25,11 @@ constexpr int32_t kCancelRed = 0x8080FF;
 
 } // namespace
 
-MarginsFrame::MarginsFrame(const WindowContext& context, std::function<void()> afterNewMargins, QWidget* parent)
-    : QGroupBox(parent), context_(context), afterNewMargins_(std::move(afterNewMargins))
+MarginsFrame::MarginsFrame(const WindowContext& context,
+                           std::function<void(float numberLineY, float breakY)> numberLineMoved,
+                           std::function<void()> afterNewMargins, QWidget* parent)
+    : QGroupBox(parent), context_(context), numberLineMoved_(std::move(numberLineMoved)),
+      afterNewMargins_(std::move(afterNewMargins))
 {
     const ScreenService& screen = context.screen;
     const auto& p = kMarginsPlaces;
@@ -108,8 +111,7 @@ void MarginsFrame::confirm()
 
     if (g.bottomMargin != savedBottom) {
         g.placeNumberLine();
-        context_.view.pageAt100.numberLineY = g.pageNumberLineY;
-        context_.view.pageAt100.breakY = g.pageBreakY;
+        numberLineMoved_(g.pageNumberLineY, g.pageBreakY);
     }
     afterNewMargins_();
 }

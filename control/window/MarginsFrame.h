@@ -21,7 +21,10 @@ namespace Pavo::Internal::window {
 class MarginsFrame final : public QGroupBox {
     Q_OBJECT
 public:
-    MarginsFrame(const WindowContext& context, std::function<void()> afterNewMargins, QWidget* parent);
+    // `numberLineMoved` hands the page-number line and break limit of the
+    // page at 100 % (twips) to the view's owner.
+    MarginsFrame(const WindowContext& context, std::function<void(float numberLineY, float breakY)> numberLineMoved,
+                 std::function<void()> afterNewMargins, QWidget* parent);
 
     // At every job start: the lists filled afresh and set to the margins
     // the geometry holds.
@@ -35,6 +38,7 @@ private:
     void selectPositions(const std::array<int, 4>& positions);
 
     WindowContext context_;
+    std::function<void(float, float)> numberLineMoved_;
     std::function<void()> afterNewMargins_;
     std::array<QComboBox*, 4> lists_{};
     QCheckBox* defaults_ = nullptr;

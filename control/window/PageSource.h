@@ -29,9 +29,10 @@ class PageSource {
 public:
     virtual ~PageSource() = default;
     // Lays the view's current page out: its size for the zoom and options,
-    // the scroll maxima and the extents. Throws what reading the records or
-    // a picture throws.
-    virtual void layOut() = 0;
+    // the scroll maxima and the extents, returned for the view's owner to
+    // apply. A layout that failed (records or a picture unreadable) shows
+    // nothing.
+    virtual PageLayout layOut() = 0;
     // The outer size of the page laid out last, twips; empty before.
     virtual QSizeF pageSize() const = 0;
     // The colour the page is cleared to, 0x00BBGGRR.
@@ -41,8 +42,8 @@ public:
     // place. Changes nothing the host or the next layout reads.
     virtual void paint(QPainter& painter, const QRect& area, double devicePixelRatio) = 0;
     // Page centering's measuring render of `range`: laid out without the
-    // records' shifts, its extents returned; nothing is shown.
-    virtual PageMeasure measure(RecordRange range) = 0;
+    // records' shifts, its layout returned; nothing is shown.
+    virtual PageLayout measure(RecordRange range) = 0;
     // Prepares, while the window is idle, the page after the one laid out
     // last, so that paging on to it draws at once: its texts are shaped,
     // and its part `visibleArea` (as `paint` takes it; empty: none) is

@@ -23,16 +23,19 @@ PageView::PageView(PageSource& source, const ScreenService& screen, MessageServi
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PageView::showPage()
+PageLayout PageView::showPage()
 {
     laidOut_ = false;
     paintFailed_ = false;
-    source_.layOut();
+    PageLayout layout = source_.layOut();
+    if (layout.failure)
+        return layout;
     laidOut_ = true;
     const QSizeF twips = source_.pageSize();
     resize(toPixelsX(twips.width(), screen_), toPixelsY(twips.height(), screen_));
     update();
     readAheadDue_ = true;
+    return layout;
 }
 
 void PageView::readAheadAfterPaint(double devicePixelRatio)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../viewer/PageLayout.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -23,8 +25,9 @@ class PageView final : public QWidget {
 public:
     PageView(PageSource& source, const ScreenService& screen, MessageService& messages, QWidget* parent);
 
-    // Lays the current page out and takes its size. Throws what the layout throws.
-    void showPage();
+    // Lays the current page out and takes its size; the layout is returned
+    // for the view's owner. A failed layout shows nothing.
+    PageLayout showPage();
     // The background shown where nothing is drawn, 0x00BBGGRR.
     void setBackground(int32_t colour);
 

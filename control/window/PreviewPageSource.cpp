@@ -18,12 +18,13 @@ const QRect kLayoutArea(0, 0, 1, 1);
 
 } // namespace
 
-PreviewPageSource::PreviewPageSource(JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
+PreviewPageSource::PreviewPageSource(JobFiles& files, const JobState& job, const PageGeometry& geometry,
+                                     const ViewState& view,
                                      const PictureLoader& pictures, float twipsPerPixel, Surface* pageCanvas,
                                      std::function<void()> lineEnd)
     : files_(files), job_(job), geometry_(geometry), view_(view), pictures_(pictures), twipsPerPixel_(twipsPerPixel),
       shapedTexts_(std::make_shared<QtShapedTexts>()), layoutSurface_(twipsPerPixel),
-      previewPage_(layoutSurface_, files, job, geometry, view, pictures)
+      previewPage_(layoutSurface_, files, job, geometry, pictures)
 {
     layoutSurface_.setVisibleArea(kLayoutArea);
     layoutSurface_.shareShapedTexts(shapedTexts_);
@@ -52,22 +53,25 @@ void PreviewPageSource::setBackground(int32_t colour)
     paintSurface_->setBackColor(background_);
 }
 
-void PreviewPageSource::layOut()
+PageLayout PreviewPageSource::layOut()
 {
     ++layouts_;
     laidOut_ = false;
     highlight_.reset();
     textBefore_ = LastText{view_.lastTextStartX, view_.lastTextEndX};
-    previewPage_.render(PreviewPage::Range::CurrentPage);
+    PageLayout layout = previewPage_.render(view_);
+    if (layout.failure)
+        return layout;
     settings_.zoom = view_.zoom;
     settings_.zoomOptions = view_.zoomOptions;
     settings_.rules = ReplayRules::Preview;
-    settings_.shift = view_.measuring ? CentringShift::None : CentringShift::Preview;
-    // The page-number line the render put in force.
-    settings_.pageNumberLineY = geometry_.pageNumberLineY;
-    range_ = view_.range;
+    settings_.shift = CentringShift::Preview;
+    // The page-number line the render puts in force.
+    settings_.pageNumberLineY = layout.pageNumberLineY;
+    range_ = layout.range;
     laidOut_ = true;
     readAheadPage_ = 0;
+    return layout;
 }
 
 void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRatio)
@@ -104,17 +108,10 @@ void PreviewPageSource::readAhead(const QRect& visibleArea, double devicePixelRa
         }
         if (!drawsAhead)
             return;
-        drawnAhead_ = DrawnAhead{layouts_,
-                                 margins(),
-                                 range,
-                                 settings_,
-                                 before,
-                                 pageSize(),
-                                 QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()),
-                                 background_,
-                                 devicePixelRatio,
-                                 visibleArea,
-                                 std::move(image)};
+        PaintInputs inputs = paintInputs(devicePixelRatio);
+        inputs.range = range;
+        inputs.textBefore = before;
+        drawnAhead_ = DrawnAhead{layouts_, inputs, visibleArea, std::move(image)};
     } catch (...) {
         // Nothing is lost: the page reads its records again when shown.
         drawnAhead_.reset();
@@ -126,42 +123,38 @@ PreviewPageSource::Margins PreviewPageSource::margins() const
     return {geometry_.leftMargin, geometry_.rightMargin, geometry_.pageTopY, geometry_.bottomMargin};
 }
 
+PreviewPageSource::PaintInputs PreviewPageSource::paintInputs(double devicePixelRatio) const
+{
+    return {margins(),
+            range_,
+            settings_,
+            textBefore_,
+            pageSize(),
+            QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()),
+            background_,
+            devicePixelRatio};
+}
+
 bool PreviewPageSource::drawnAheadShows(const QRect& area, double devicePixelRatio) const
 {
     if (!drawnAhead_ || highlight_)
         return false;
     const DrawnAhead& ahead = *drawnAhead_;
-    return ahead.afterLayout + 1 == layouts_ && ahead.margins == margins() && ahead.range == range_ &&
-           ahead.settings == settings_ && ahead.textBefore == textBefore_ && ahead.size == pageSize() &&
-           ahead.scaleSize == QSizeF(layoutSurface_.scaleWidth(), layoutSurface_.scaleHeight()) &&
-           ahead.background == background_ && ahead.devicePixelRatio == devicePixelRatio &&
+    return ahead.afterLayout + 1 == layouts_ && ahead.inputs == paintInputs(devicePixelRatio) &&
            ahead.area.contains(area);
 }
 
-PageMeasure PreviewPageSource::measure(RecordRange range)
+PageLayout PreviewPageSource::measure(RecordRange range)
 {
-    // The shifts of an earlier centering are not measured.
     // Nothing measured is drawn: its texts need not be kept ready to draw.
     struct Measuring {
-        Measuring(ViewState& v, QtImageSurface& s) : view(v), surface(s)
-        {
-            view.measuring = true;
-            surface.setKeepsGlyphRuns(false);
-        }
-        ~Measuring()
-        {
-            view.measuring = false;
-            surface.setKeepsGlyphRuns(true);
-        }
-        ViewState& view;
+        explicit Measuring(QtImageSurface& s) : surface(s) { surface.setKeepsGlyphRuns(false); }
+        ~Measuring() { surface.setKeepsGlyphRuns(true); }
         QtImageSurface& surface;
-    } measuring(view_, layoutSurface_);
+    } measuring(layoutSurface_);
     ++layouts_;
     laidOut_ = false;
-    view_.range = range;
-    previewPage_.render(PreviewPage::Range::Preset);
-    return {view_.canvasExtents, view_.printerExtents, view_.unscaledExtents, layoutSurface_.scaleWidth(),
-            view_.pageAt100.printerLogicalWidth};
+    return previewPage_.measure(view_, range);
 }
 
 void PreviewPageSource::paint(QPainter& painter, const QRect& area, double devicePixelRatio)

@@ -25,8 +25,9 @@ struct ViewState;
 namespace window {
 
 // The page canvas's source on the viewer: the layout is the preview page's
-// render (page size, scroll maxima, extents, and what a render changes for
-// the host), drawn onto a one-pixel area; a paint is a bare record replay
+// render (page size, scroll maxima, extents, and what a render puts in force
+// for the host, returned for the view's owner to apply), drawn onto a
+// one-pixel area; a paint is a bare record replay
 // of the laid-out range, with the layout's settings, onto the exposed area
 // only, so that painting changes nothing the host reads and the page is
 // never held as a whole image.
@@ -35,15 +36,15 @@ public:
     // Everything is borrowed. `pageCanvas` (may be null) is kept as large as
     // the page and `lineEnd` runs after each text that ends its line, both
     // at layout only.
-    PreviewPageSource(JobFiles& files, JobState& job, PageGeometry& geometry, ViewState& view,
+    PreviewPageSource(JobFiles& files, const JobState& job, const PageGeometry& geometry, const ViewState& view,
                       const PictureLoader& pictures, float twipsPerPixel, Surface* pageCanvas,
                       std::function<void()> lineEnd);
 
-    void layOut() override;
+    PageLayout layOut() override;
     QSizeF pageSize() const override { return {layoutSurface_.width(), layoutSurface_.height()}; }
     void setBackground(int32_t colour) override;
     void paint(QPainter& painter, const QRect& area, double devicePixelRatio) override;
-    PageMeasure measure(RecordRange range) override;
+    PageLayout measure(RecordRange range) override;
     void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
     void readAhead(const QRect& visibleArea, double devicePixelRatio) override;
     // What the layouts, the paints and the reading ahead have shaped.
@@ -58,9 +59,9 @@ private:
         float bottom = 0;
         bool operator==(const Margins&) const = default;
     };
-    // The part of the next page drawn ahead, and what it was drawn with.
-    struct DrawnAhead {
-        unsigned afterLayout = 0;
+    // Everything a paint of a laid-out page is drawn from: a page drawn
+    // ahead shows only where the layout that follows gives the same.
+    struct PaintInputs {
         Margins margins;
         RecordRange range;
         ReplaySettings settings;
@@ -69,12 +70,20 @@ private:
         QSizeF scaleSize;
         int32_t background = 0;
         double devicePixelRatio = 1;
+        bool operator==(const PaintInputs&) const = default;
+    };
+    // The part of the next page drawn ahead, and what it was drawn from.
+    struct DrawnAhead {
+        unsigned afterLayout = 0;
+        PaintInputs inputs;
         QRect area;
         QImage image;
     };
 
     void makePaintSurface(double devicePixelRatio);
     Margins margins() const;
+    // What a paint at `devicePixelRatio` of the page laid out last is drawn from.
+    PaintInputs paintInputs(double devicePixelRatio) const;
     // Replays `range` with `settings` onto `painter`'s part `area`, at the
     // layout's page size, with `highlight` (may be null) over it.
     void paintRange(QPainter& painter, const QRect& area, double devicePixelRatio, RecordRange range,
@@ -84,8 +93,8 @@ private:
 
     JobFiles& files_;
     const JobState& job_;
-    PageGeometry& geometry_;
-    ViewState& view_;
+    const PageGeometry& geometry_;
+    const ViewState& view_;
     const PictureLoader& pictures_;
     float twipsPerPixel_;
     int32_t background_ = 0xFFFFFF;

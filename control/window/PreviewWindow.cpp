@@ -15,7 +15,9 @@
 #include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
 #include "../recording/PageFlowState.h"
+#include "../viewer/NavigationController.h"
 #include "../viewer/ViewState.h"
+#include "../viewer/ZoomSteps.h"
 
 #include "../../platform/ColourPicker.h"
 #include "../../platform/Colour.h"
@@ -54,12 +56,7 @@ constexpr int32_t kPrinterFrameBackground = 0x80FFFF;
 constexpr int32_t kFrameCaptionBlue = 0xFF0000;
 constexpr int32_t kSearchButtonGreen = 0x80FF80;
 constexpr int32_t kCancelButtonRed = 0x8080FF;
-constexpr int kZoomEntries = 19;
-constexpr int kZoom100Percent = 8;
 constexpr double kColourTargetsTop = 1000;
-// The small steps the scroll bars are designed with, twips.
-constexpr int kVerticalSmallStep = 240;
-constexpr int kHorizontalSmallStep = 100;
 
 // Pictures of the toolbar buttons 0 to 5 and of the two zoom images.
 constexpr std::array<const char*, 6> kButtonIcons{"close", "print", "first", "previous", "next", "last"};
@@ -92,7 +89,8 @@ QLabel* plainLabel(QWidget* parent)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const WindowContext& context, std::unique_ptr<PageSource> pageSource, QWidget* control)
+PreviewWindow::PreviewWindow(const WindowContext& context, ViewState& view, PrinterFrameLinks printerLinks,
+                             std::unique_ptr<PageSource> pageSource, QWidget* control)
     : QWidget(control), ownedSource_(std::move(pageSource)), context_(context), control_(control)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
@@ -100,9 +98,9 @@ PreviewWindow::PreviewWindow(const WindowContext& context, std::unique_ptr<PageS
     buildPreviewArea();
     buildToolbar();
     buildOverlays();
-    buildFrames();
+    buildFrames(std::move(printerLinks));
     setControlBackground(controlBackground_);
-    navigation_ = new WindowNavigation(*this, context_);
+    navigation_ = new WindowNavigation(*this, context_, view);
 }
 
 NavigationController& PreviewWindow::navigation() const
@@ -140,8 +138,8 @@ void PreviewWindow::buildToolbar()
     buttons_[0]->setToolTip(QStringLiteral("Close Print Preview Control"));
 
     zoomList_ = placed(new QComboBox(toolbar_), kToolbarPlaces[8], screen);
-    for (int step = 0; step < kZoomEntries; ++step)
-        zoomList_->addItem(QStringLiteral("%1%").arg(step * 10 + 20));
+    for (int step = 0; step < kZoomSteps; ++step)
+        zoomList_->addItem(QStringLiteral("%1%").arg(zoomPercentOfStep(step)));
     moreOptions_ = placed(new QComboBox(toolbar_), kToolbarPlaces[9], screen);
     for (const char* entry : kMoreOptionsEntries)
         moreOptions_->addItem(QString::fromLatin1(entry));
@@ -179,20 +177,20 @@ void PreviewWindow::buildPreviewArea()
     pageView_->move(toPixelsX(kPageCanvasLeft, screen), 0);
     verticalScroll_ = namedChild<QScrollBar>(previewArea_, "VScroll");
     verticalScroll_->setOrientation(Qt::Vertical);
-    verticalScroll_->setSingleStep(kVerticalSmallStep);
+    verticalScroll_->setSingleStep(NavigationController::kVerticalSmallStep);
     horizontalScroll_ = namedChild<QScrollBar>(previewArea_, "HScroll");
     horizontalScroll_->setOrientation(Qt::Horizontal);
-    horizontalScroll_->setSingleStep(kHorizontalSmallStep);
+    horizontalScroll_->setSingleStep(NavigationController::kHorizontalSmallStep);
     verticalScroll_->hide();
     horizontalScroll_->hide();
 
     // The scroll bars move the page under the preview area; values are twips.
     connect(horizontalScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        context_.view.scroll.horizontalValue = value;
+        navigation().setHorizontalScroll(value);
         pageView_->move(-toPixelsX(value, context_.screen), pageView_->y());
     });
     connect(verticalScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        context_.view.scroll.verticalValue = value;
+        navigation().setVerticalScroll(value);
         pageView_->move(pageView_->x(), -toPixelsY(value, context_.screen));
     });
 }
@@ -221,19 +219,25 @@ void PreviewWindow::buildOverlays()
             [this](int index) { guarded(context_.messages, [&] { colourTargetChosen(index); }); });
 }
 
-void PreviewWindow::buildFrames()
+void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
 {
     const ScreenService& screen = context_.screen;
-    const auto redraw = [this] { redrawPage(); };
-    zoomOptionsFrame_ = placed(new ZoomOptionsFrame(context_, redraw, this), kFramePlaces[0], screen);
+    const auto redraw = [this] { navigation().redraw(); };
+    zoomOptionsFrame_ = placed(
+        new ZoomOptionsFrame(context_, [this](ZoomOptions options) { navigation().setZoomOptions(options); }, redraw,
+                             this),
+        kFramePlaces[0], screen);
     // New margins centre every page again when centred pages were asked for.
     const auto afterNewMargins = [this] {
         if (context_.view.centrePagesRequested)
-            navigation_->controller().centreAllPagesIfAsked();
+            navigation().centreAllPagesIfAsked();
         else
-            redrawPage();
+            navigation().redraw();
     };
-    marginsFrame_ = placed(new MarginsFrame(context_, afterNewMargins, this), kFramePlaces[1], screen);
+    const auto numberLineMoved = [this](float numberLineY, float breakY) {
+        navigation().setPageNumberLine(numberLineY, breakY);
+    };
+    marginsFrame_ = placed(new MarginsFrame(context_, numberLineMoved, afterNewMargins, this), kFramePlaces[1], screen);
 
     auto* search = placed(new QGroupBox(this), kFramePlaces[2], screen);
     paintBackground(*search, kSearchFrameBackground);
@@ -252,12 +256,12 @@ void PreviewWindow::buildFrames()
         w->setFont(sansSerifBold(9.75));
     searchFrame_ = search;
 
-    auto* printer = placed(new PrinterFrame(context_, redraw, this), kFramePlaces[3], screen);
+    auto* printer = placed(new PrinterFrame(context_, std::move(printerLinks), redraw, this), kFramePlaces[3], screen);
     paintBackground(*printer, kPrinterFrameBackground);
     printerFrame_ = printer;
     // The Print button opens the print settings dialog.
     connect(this, &PreviewWindow::buttonClicked, printer, [this](int index) {
-        if (index == 1)
+        if (static_cast<ToolbarButton>(index) == ToolbarButton::Print)
             guarded(context_.messages, [&] { printerFrame_->open(); });
     });
 
@@ -344,10 +348,8 @@ void PreviewWindow::startJob()
     pageList_->clear();
     pageShown_ = false;
     placeScrollBars();
-    setScrollRanges();
-    horizontalScroll_->setValue(0);
-    zoomList_->setCurrentIndex(kZoom100Percent);
-    navigation_->controller().startPreview();
+    zoomList_->setCurrentIndex(kZoom100Step);
+    navigation().startPreview();
 
     searchFrame_->setGeometry(toPixels(centredOnScreen(6555, 1785, screen), screen));
     auto* searchLabel = searchFrame_->findChild<QLabel*>(QStringLiteral("lblSearch"));
@@ -377,15 +379,16 @@ void PreviewWindow::placeScrollBars()
     verticalScroll_->setGeometry(toPixels(TwipRect{0, 0, kScrollBarThickness, horizontalTop}, screen));
 }
 
-void PreviewWindow::setScrollRanges()
+void PreviewWindow::showScrollPositions(int horizontal, int vertical, int horizontalMax, int verticalMax)
 {
-    const ScrollState& scroll = context_.view.scroll;
-    const int vertical = scrollRange(scroll.verticalMax);
-    const int horizontal = scrollRange(scroll.horizontalMax);
-    verticalScroll_->setRange(0, vertical);
-    verticalScroll_->setPageStep(std::max(1, vertical / 10));
-    horizontalScroll_->setRange(0, horizontal);
-    horizontalScroll_->setPageStep(std::max(1, horizontal / 10));
+    const int verticalRange = scrollRange(verticalMax);
+    const int horizontalRange = scrollRange(horizontalMax);
+    verticalScroll_->setRange(0, verticalRange);
+    verticalScroll_->setPageStep(std::max(1, verticalRange / 10));
+    horizontalScroll_->setRange(0, horizontalRange);
+    horizontalScroll_->setPageStep(std::max(1, horizontalRange / 10));
+    horizontalScroll_->setValue(horizontal);
+    verticalScroll_->setValue(vertical);
 }
 
 void PreviewWindow::showScrollBars()
@@ -396,14 +399,13 @@ void PreviewWindow::showScrollBars()
     horizontalScroll_->raise();
 }
 
-void PreviewWindow::showFirstPage(const PageList& pages)
+void PreviewWindow::showPageList(const PageList& pages)
 {
     pageList_->clear();
     for (const QString& entry : pages.entries)
         pageList_->addItem(entry);
     pageList_->setCurrentIndex(pages.selected);
     pageShown_ = true;
-    redrawPage();
 }
 
 void PreviewWindow::showIndicator(const FormattingIndicator& indicator)
@@ -412,13 +414,12 @@ void PreviewWindow::showIndicator(const FormattingIndicator& indicator)
     indicator_->setVisible(indicator.visible);
 }
 
-void PreviewWindow::redrawPage()
+std::optional<PageLayout> PreviewWindow::redrawPage()
 {
     // Until the job has ended there is no page to show.
     if (!pageShown_)
-        return;
-    pageView_->showPage();
-    setScrollRanges();
+        return std::nullopt;
+    return pageView_->showPage();
 }
 
 void PreviewWindow::setControlBackground(int32_t colour)
@@ -502,31 +503,26 @@ void PreviewWindow::pickPartColour(int code)
     paintPart(code, *chosen);
     context_.files.writeDefinitions();
 
-    // The first page again, as the "First F5" button shows it.
-    context_.view.currentPage = context_.job.firstPageNumber;
-    redrawPage();
+    navigation().showFirstPageAgain();
 }
 
 void PreviewWindow::moreOptionChosen(int index)
 {
-    switch (index) {
-    case 1:
+    switch (static_cast<MoreOption>(index)) {
+    case MoreOption::MarginsSetup:
         zoomOptionsFrame_->hide();
         marginsFrame_->show();
         marginsFrame_->raise();
         break;
-    case 2:
+    case MoreOption::ZoomOptions:
         marginsFrame_->hide();
         zoomOptionsFrame_->show();
         zoomOptionsFrame_->raise();
         break;
-    case 3: navigation_->controller().centreThisPage(); break;
-    case 4: navigation_->controller().centreAllPages(); break;
-    case 5:
-        showColourTargets();
-        break;
-    default:
-        break;
+    case MoreOption::CentreThisPage: navigation().centreThisPage(); break;
+    case MoreOption::CentreAllPages: navigation().centreAllPages(); break;
+    case MoreOption::ChangeBackcolor: showColourTargets(); break;
+    case MoreOption::Caption: break;
     }
 }
 

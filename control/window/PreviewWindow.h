@@ -1,8 +1,10 @@
 #pragma once
 
 #include "PageSource.h"
+#include "PrinterFrame.h"
 #include "WindowContext.h"
 #include "WindowLayout.h"
+#include "WindowTexts.h"
 
 #include "../viewer/PageAt100.h"
 
@@ -15,6 +17,7 @@ class NavigationController;
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -30,7 +33,6 @@ namespace window {
 
 class MarginsFrame;
 class PageView;
-class PrinterFrame;
 class WindowNavigation;
 class ZoomOptionsFrame;
 
@@ -44,8 +46,11 @@ class ZoomOptionsFrame;
 class PreviewWindow final : public QWidget {
     Q_OBJECT
 public:
-    // The window owns the page source the context names.
-    PreviewWindow(const WindowContext& context, std::unique_ptr<PageSource> pageSource, QWidget* control);
+    // The window owns the page source the context names; its navigation
+    // controller writes `view` (the context's view); the print settings
+    // dialog gets `printerLinks`.
+    PreviewWindow(const WindowContext& context, ViewState& view, PrinterFrameLinks printerLinks,
+                  std::unique_ptr<PageSource> pageSource, QWidget* control);
     ~PreviewWindow() override;
 
     // The preview area a job start lays out: as wide as the screen, the
@@ -56,18 +61,22 @@ public:
     // (always from its design places, so that a later start does not scale
     // again), the window sized to the screen, the part colours, every text
     // but the toolbar captions back at its default, the dialogs centred and
-    // loaded, the scroll bars hidden with their ranges set, "100%" chosen,
-    // and the formatting indicator shown.
+    // loaded, the scroll bars hidden (the controller set their ranges),
+    // "100%" chosen, and the formatting indicator shown.
     void startJob();
 
     // The steps of a job's end: the scroll bars shown; the page list filled
-    // and its first entry chosen, and the current page drawn.
+    // and its first entry chosen, from when on pages are drawn.
     void showScrollBars();
-    void showFirstPage(const PageList& pages);
+    void showPageList(const PageList& pages);
     void showIndicator(const FormattingIndicator& indicator);
 
-    // Lays the current page out again and draws it; the scroll ranges follow.
-    void redrawPage();
+    // Lays the current page out again and draws it (the navigation's
+    // drawing; everyone else asks the navigation to redraw).
+    std::optional<PageLayout> redrawPage();
+    // The one place the scroll bars take their ranges, page steps and
+    // positions (twips; a bar holds at most 16 bits).
+    void showScrollPositions(int horizontal, int vertical, int horizontalMax, int verticalMax);
 
     // The control's background (BackColor), and with it the preview area's
     // and the page canvas's.
@@ -86,6 +95,7 @@ public:
     TwipRect toolbarPlace(std::size_t index) const { return toolbarPlaces_[index]; }
 
     QToolButton& button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
+    QToolButton& button(ToolbarButton which) const { return button(static_cast<int>(which)); }
     PageView& pageView() const { return *pageView_; }
     // The print settings dialog, fraPrinter.
     PrinterFrame& printerFrame() const { return *printerFrame_; }
@@ -101,11 +111,10 @@ private:
     void buildToolbar();
     void buildPreviewArea();
     void buildOverlays();
-    void buildFrames();
+    void buildFrames(PrinterFrameLinks printerLinks);
     void placeToolbar(double r);
     void restoreTexts();
     void placeScrollBars();
-    void setScrollRanges();
     void moreOptionChosen(int index);
     void colourTargetChosen(int index);
     void paintPart(int code, int32_t colour);

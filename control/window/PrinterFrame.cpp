@@ -41,8 +41,9 @@ int16_t pageNumberOf(const QString& text)
 
 } // namespace
 
-PrinterFrame::PrinterFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent)
-    : QGroupBox(parent), context_(context), redrawPage_(std::move(redrawPage))
+PrinterFrame::PrinterFrame(const WindowContext& context, PrinterFrameLinks links, std::function<void()> redrawPage,
+                           QWidget* parent)
+    : QGroupBox(parent), context_(context), redrawPage_(std::move(redrawPage)), links_(std::move(links))
 {
     build();
 }
@@ -97,8 +98,6 @@ void PrinterFrame::build()
     connect(cancel_, &QPushButton::clicked, this, [this, &messages] { guarded(messages, [&] { abandon(); }); });
 }
 
-void PrinterFrame::setLinks(PrinterFrameLinks links) { links_.emplace(std::move(links)); }
-
 bool PrinterFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == copies_ && event->type() == QEvent::FocusOut && isVisible())
@@ -108,8 +107,6 @@ bool PrinterFrame::eventFilter(QObject* watched, QEvent* event)
 
 void PrinterFrame::open()
 {
-    if (!links_)
-        return;
     const ScreenService& screen = context_.screen;
     zoomDefined_ = false;
     zoomPrinting_->setCurrentIndex(0);
@@ -143,10 +140,10 @@ void PrinterFrame::prepare()
     endPage_->setCurrentIndex(endPage_->count() - 1);
     pageChosen(endPage_, toPage_);
 
-    const std::vector<QString> names = links_->printers.printerNames();
+    const std::vector<QString> names = links_.printers.printerNames();
     if (names.empty())
         throw PrintError("No printer is installed");
-    const QString current = links_->printers.currentPrinter();
+    const QString current = links_.printers.currentPrinter();
     printers_->clear();
     int chosen = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -172,15 +169,13 @@ void PrinterFrame::pageChosen(QComboBox* list, int16_t& member) { member = pageN
 
 void PrinterFrame::printerChosen()
 {
-    if (!links_)
-        return;
     const QString name = printers_->currentText();
-    for (const QString& installed : links_->printers.printerNames()) {
+    for (const QString& installed : links_.printers.printerNames()) {
         if (installed != name)
             continue;
-        if (!links_->printers.setCurrentPrinter(installed))
+        if (!links_.printers.setCurrentPrinter(installed))
             return;
-        const auto metrics = links_->printers.currentPageMetrics();
+        const auto metrics = links_.printers.currentPageMetrics();
         colourMode_ = metrics ? metrics->colourMode : 1;
         monochrome_ = monochromeFor(colourMode_);
         return;
@@ -189,10 +184,8 @@ void PrinterFrame::printerChosen()
 
 void PrinterFrame::checkCopies()
 {
-    if (!links_)
-        return;
     copiesEdited_ = false;
-    const QString checked = copies::checked(copies_->currentText(), links_->messages, links_->texts());
+    const QString checked = copies::checked(copies_->currentText(), links_.messages, links_.texts());
     if (checked != copies_->currentText())
         copies_->setEditText(checked);
     copiesEdited_ = false;
@@ -200,10 +193,8 @@ void PrinterFrame::checkCopies()
 
 void PrinterFrame::showPrinterSetup()
 {
-    if (!links_)
-        return;
     // Cancelled or failed, the dialog ends without a word; the lists stay.
-    links_->printerSetup.show(printers_->currentText());
+    links_.printerSetup.show(printers_->currentText());
 }
 
 PrintSettings PrinterFrame::settings() const
@@ -217,30 +208,28 @@ PrintSettings PrinterFrame::settings() const
 
 void PrinterFrame::printerProblem()
 {
-    MessageService& messages = links_ ? links_->messages : context_.messages;
+    MessageService& messages = links_.messages;
     messages.beep();
-    messages.show(links_ ? links_->texts().printerProblem : PrintMessages{}.printerProblem, MessageButtons::Ok,
+    messages.show(links_.texts().printerProblem, MessageButtons::Ok,
                   MessageIcon::Exclamation);
     hide();
 }
 
 void PrinterFrame::confirm()
 {
-    if (!links_)
-        return;
     // A number typed and OK pressed at once is checked as leaving the box would.
     if (copiesEdited_)
         checkCopies();
     const PrintSettings chosen = settings();
     // A wrong range is told and the dialog stays open to mend it.
     if (const auto problem = rangeProblem(chosen, context_.view.lastPageIndex)) {
-        links_->messages.beep();
-        links_->messages.show(*problem, MessageButtons::Ok, MessageIcon::Exclamation);
+        links_.messages.beep();
+        links_.messages.show(*problem, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     // A printer that went away since the dialog opened.
     const QString printer = printers_->currentText();
-    const std::vector<QString> names = links_->printers.printerNames();
+    const std::vector<QString> names = links_.printers.printerNames();
     if (std::find(names.begin(), names.end(), printer) == names.end()) {
         printerProblem();
         return;
@@ -266,7 +255,7 @@ void PrinterFrame::confirm()
     {
         const HideAfterRun hideAfter{cancelPrinting, this};
         const BusyPointer busy;
-        links_->print(printer, chosen);
+        links_.print(printer, chosen);
     }
     // The preview at its own zoom again.
     redrawPage_();

@@ -43,10 +43,8 @@ struct PrinterFrameLinks {
 class PrinterFrame final : public QGroupBox {
     Q_OBJECT
 public:
-    PrinterFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent);
-
-    // Until the links are given the Print button does nothing.
-    void setLinks(PrinterFrameLinks links);
+    PrinterFrame(const WindowContext& context, PrinterFrameLinks links, std::function<void()> redrawPage,
+                 QWidget* parent);
 
     // The Print button: centred, shown and prepared. A printer problem
     // (no printer at all) beeps, shows the printer-problem message and
@@ -81,7 +79,7 @@ private:
 
     WindowContext context_;
     std::function<void()> redrawPage_;
-    std::optional<PrinterFrameLinks> links_;
+    PrinterFrameLinks links_;
 
     QComboBox* printers_ = nullptr;
     QComboBox* copies_ = nullptr;

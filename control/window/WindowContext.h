@@ -25,7 +25,8 @@ struct WindowContext {
     JobFiles& files;
     JobState& job;
     PageGeometry& geometry;
-    ViewState& view;
+    // Read only: the navigation controller writes it.
+    const ViewState& view;
     PageSource& page;
     // The notice above the progress bar while every page is centred, as
     // fxNameWaitForCenter last set it.

@@ -4,6 +4,7 @@
 #include "PageSource.h"
 #include "PageView.h"
 #include "PreviewWindow.h"
+#include "WindowTexts.h"
 #include "ZoomImage.h"
 
 #include "../recording/JobState.h"
@@ -47,12 +48,6 @@ std::optional<ViewerKey> viewerKeyOf(int key)
     }
 }
 
-// Scroll bars hold 16-bit ranges.
-int scrollRange(int32_t twips)
-{
-    return std::clamp(twips, 0, static_cast<int32_t>(std::numeric_limits<int16_t>::max()));
-}
-
 template <class W>
 W* named(QWidget& window, const char* name)
 {
@@ -61,12 +56,12 @@ W* named(QWidget& window, const char* name)
 
 } // namespace
 
-void WindowNavigation::Drawing::drawCurrentPage()
+std::optional<PageLayout> WindowNavigation::Drawing::drawCurrentPage()
 {
-    window_.redrawPage();
+    return window_.redrawPage();
 }
 
-PageMeasure WindowNavigation::Drawing::measure(RecordRange range)
+PageLayout WindowNavigation::Drawing::measure(RecordRange range)
 {
     return context_.page.measure(range);
 }
@@ -82,9 +77,9 @@ float WindowNavigation::Drawing::drawnY(const PrintItemRecord& record) const
     return drawnTextY(record, static_cast<float>(context_.view.zoom), context_.geometry.pageNumberLineY);
 }
 
-WindowNavigation::WindowNavigation(PreviewWindow& window, const WindowContext& context)
+WindowNavigation::WindowNavigation(PreviewWindow& window, const WindowContext& context, ViewState& view)
     : QObject(&window), window_(window), context_(context), drawing_(window, context),
-      controller_(context.view, context.job, context.files, drawing_, context.messages),
+      controller_(view, context.job, context.geometry, context.files, drawing_, context.messages),
       pageList_(named<QComboBox>(window, "cboPage")), zoomList_(named<QComboBox>(window, "cboZoom")),
       horizontal_(named<QScrollBar>(window, "HScroll")), vertical_(named<QScrollBar>(window, "VScroll")),
       searchFrame_(named<QWidget>(window, "fraSearch")), searchText_(named<QLineEdit>(window, "txtSearch")),
@@ -104,15 +99,15 @@ void WindowNavigation::connectWidgets()
     using Button = NavigationController::PageButton;
     connect(&window_, &PreviewWindow::buttonClicked, this, [this, &messages](int index) {
         guarded(messages, [&] {
-            switch (index) {
-            case 0: controller_.close(); break;
-            case 2: controller_.pressPageButton(Button::First); break;
-            case 3: controller_.pressPageButton(Button::Previous); break;
-            case 4: controller_.pressPageButton(Button::Next); break;
-            case 5: controller_.pressPageButton(Button::Last); break;
-            case 6: controller_.openSearch(); break;
-            case 7: controller_.continueSearch(); break;
-            default: break;
+            switch (static_cast<ToolbarButton>(index)) {
+            case ToolbarButton::Close: controller_.close(); break;
+            case ToolbarButton::First: controller_.pressPageButton(Button::First); break;
+            case ToolbarButton::Previous: controller_.pressPageButton(Button::Previous); break;
+            case ToolbarButton::Next: controller_.pressPageButton(Button::Next); break;
+            case ToolbarButton::Last: controller_.pressPageButton(Button::Last); break;
+            case ToolbarButton::Search: controller_.openSearch(); break;
+            case ToolbarButton::ContinueSearch: controller_.continueSearch(); break;
+            case ToolbarButton::Print: break;
             }
         });
     });
@@ -140,12 +135,7 @@ void WindowNavigation::followController()
     connect(c, &NavigationController::pageChanged, this,
             [this](int page) { pageList_->setCurrentIndex(page - context_.job.firstPageNumber); });
     connect(c, &NavigationController::zoomChanged, this, [this](int step) { zoomList_->setCurrentIndex(step); });
-    connect(c, &NavigationController::scrollChanged, this, [this](int h, int v, int hMax, int vMax) {
-        horizontal_->setRange(0, scrollRange(hMax));
-        vertical_->setRange(0, scrollRange(vMax));
-        horizontal_->setValue(h);
-        vertical_->setValue(v);
-    });
+    connect(c, &NavigationController::scrollChanged, &window_, &PreviewWindow::showScrollPositions);
     connect(c, &NavigationController::pageFocusRequested, this, [this] { window_.pageView().setFocus(); });
     connect(c, &NavigationController::searchFrameShown, this, [this](bool shown) {
         searchFrame_->setVisible(shown);

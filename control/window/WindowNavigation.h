@@ -27,7 +27,8 @@ class WindowNavigation final : public QObject {
 public:
     // The window's widgets are found by their inventory names; the window
     // owns this and outlives it.
-    WindowNavigation(PreviewWindow& window, const WindowContext& context);
+    // `view` is the context's view, which the controller writes.
+    WindowNavigation(PreviewWindow& window, const WindowContext& context, ViewState& view);
 
     NavigationController& controller() { return controller_; }
 
@@ -41,8 +42,8 @@ private:
     class Drawing final : public PageDrawing {
     public:
         Drawing(PreviewWindow& window, const WindowContext& context) : window_(window), context_(context) {}
-        void drawCurrentPage() override;
-        PageMeasure measure(RecordRange range) override;
+        std::optional<PageLayout> drawCurrentPage() override;
+        PageLayout measure(RecordRange range) override;
         void drawHighlight(const SearchHighlight& highlight) override;
         float drawnY(const PrintItemRecord& record) const override;
 

@@ -48,6 +48,12 @@ inline constexpr std::array<DefaultText, 29> kStartCaptions{{
     {"chkZoomWidth", "Width area"},
 }};
 
+// The toolbar buttons "cmd_0" to "cmd_7", by their index.
+enum class ToolbarButton { Close, Print, First, Previous, Next, Last, Search, ContinueSearch };
+
+// The More Options list's entries, by their index.
+enum class MoreOption { Caption, MarginsSetup, ZoomOptions, CentreThisPage, CentreAllPages, ChangeBackcolor };
+
 inline constexpr std::array<const char*, 6> kMoreOptionsEntries{
     "More Options", "Margins Setup", "Zoom Options", "Center this page", "Center all pages", "Change Backcolor"};
 

@@ -13,8 +13,9 @@
 
 namespace Pavo::Internal::window {
 
-ZoomOptionsFrame::ZoomOptionsFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent)
-    : QGroupBox(parent), context_(context), redrawPage_(std::move(redrawPage))
+ZoomOptionsFrame::ZoomOptionsFrame(const WindowContext& context, std::function<void(ZoomOptions)> putInForce,
+                                   std::function<void()> redrawPage, QWidget* parent)
+    : QGroupBox(parent), context_(context), putInForce_(std::move(putInForce)), redrawPage_(std::move(redrawPage))
 {
     const ScreenService& screen = context.screen;
     const auto& p = kZoomOptionsPlaces;
@@ -47,7 +48,7 @@ void ZoomOptionsFrame::startJob()
     currentX_->setChecked(stored.currentX);
     width_->setChecked(stored.width);
     height_->setChecked(stored.height);
-    context_.view.zoomOptions = stored;
+    putInForce_(stored);
 }
 
 ZoomOptions ZoomOptionsFrame::checked() const
@@ -58,7 +59,7 @@ ZoomOptions ZoomOptionsFrame::checked() const
 void ZoomOptionsFrame::confirm()
 {
     hide();
-    context_.view.zoomOptions = checked();
+    putInForce_(checked());
     checked().storeIn(context_.files.definitions());
     context_.files.writeDefinitions();
     redrawPage_();
@@ -68,7 +69,7 @@ void ZoomOptionsFrame::abandon()
 {
     hide();
     // Not stored, but in force from the next render on.
-    context_.view.zoomOptions = checked();
+    putInForce_(checked());
 }
 
 } // namespace Pavo::Internal::window

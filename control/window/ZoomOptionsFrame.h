@@ -19,7 +19,10 @@ namespace Pavo::Internal::window {
 class ZoomOptionsFrame final : public QGroupBox {
     Q_OBJECT
 public:
-    ZoomOptionsFrame(const WindowContext& context, std::function<void()> redrawPage, QWidget* parent);
+    // `putInForce` hands the switches to the view's owner; `redrawPage` has
+    // the page drawn with them.
+    ZoomOptionsFrame(const WindowContext& context, std::function<void(ZoomOptions)> putInForce,
+                     std::function<void()> redrawPage, QWidget* parent);
 
     // At every job start: the check boxes from the stored values.
     void startJob();
@@ -30,6 +33,7 @@ public:
 
 private:
     WindowContext context_;
+    std::function<void(ZoomOptions)> putInForce_;
     std::function<void()> redrawPage_;
     QCheckBox* currentX_ = nullptr;
     QCheckBox* width_ = nullptr;

@@ -1,7 +1,10 @@
 #include "QtLineShaper.h"
 
+#include "QtLineShaperSelfCheck.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPointF>
 
 #include <fontconfig/fontconfig.h>
@@ -16,12 +19,17 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace Pavo::Internal {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTextShaper, "pavo.textshaper")
 
 FT_Library freeType()
 {
@@ -94,6 +102,43 @@ QByteArray fileOf(const QRawFont& raw, int& faceIndex)
     return found;
 }
 
+// PAVO_TEXT_SHAPER=qt leaves every text to Qt's layout.
+bool everyTextLeftToQt()
+{
+    return qEnvironmentVariable("PAVO_TEXT_SHAPER").compare(u"qt", Qt::CaseInsensitive) == 0;
+}
+
+struct AdvancePerturbation {
+    char16_t character = 0;
+    int units = 0;
+};
+
+AdvancePerturbation& advancePerturbation()
+{
+    static AdvancePerturbation perturbation;
+    return perturbation;
+}
+
+// Whether the shaper of the face in `file` at `size` (26.6 pixels) shapes as
+// this Qt does: checked on its first shaper, kept for the process.
+bool agreesWithQt(const QByteArray& file, int index, FT_F26Dot6 size, QtLineShaper& shaper, const QFont& font)
+{
+    static std::map<std::tuple<QByteArray, int, FT_F26Dot6>, bool> verdicts;
+    auto key = std::make_tuple(file, index, size);
+    if (const auto kept = verdicts.find(key); kept != verdicts.end())
+        return kept->second;
+    const bool agrees = shapesProbesAsQt(shaper, font);
+    verdicts.emplace(std::move(key), agrees);
+    // Said once a file, not once for each size a zoom asks for.
+    static std::set<QByteArray> reported;
+    if (!agrees && reported.insert(file).second)
+        qCWarning(lcTextShaper,
+                  "The HarfBuzz line shaper does not shape texts in %s at %g pixels as Qt %s does: Qt lays them out "
+                  "(further sizes of this file are not reported)",
+                  file.constData(), static_cast<double>(size) / 64.0, qVersion());
+    return agrees;
+}
+
 } // namespace
 
 struct QtLineShaper::Face {
@@ -109,6 +154,9 @@ struct QtLineShaper::Face {
     std::array<std::int64_t, 256> latin1Glyphs{};
     std::array<std::int64_t, kCodePageMarks.size()> markGlyphs{};
     std::vector<std::int64_t> advances;
+    // Set only by a test of the self-check.
+    std::uint32_t perturbedGlyph = 0;
+    hb_position_t perturbation = 0;
 
     QList<quint32> runGlyphs;
     QList<QPointF> runPositions;
@@ -163,7 +211,9 @@ struct QtLineShaper::Face {
             return static_cast<hb_position_t>(advances[glyph]);
         if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
             return 0;
-        const auto advance = static_cast<hb_position_t>(ft->glyph->linearHoriAdvance >> 10);
+        auto advance = static_cast<hb_position_t>(ft->glyph->linearHoriAdvance >> 10);
+        if (glyph == perturbedGlyph)
+            advance += perturbation;
         if (glyph < advances.size())
             advances[glyph] = advance;
         return advance;
@@ -222,7 +272,8 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
     // Texts Qt spaces or cases itself, and hinted fonts (whose advances Qt
     // rounds), are laid out by Qt.
     if (font.hintingPreference() != QFont::PreferNoHinting || !font.kerning() || font.letterSpacing() != 0 ||
-        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase || !freeType())
+        font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase || everyTextLeftToQt() ||
+        !freeType())
         return nullptr;
     auto face = std::make_unique<Face>();
     face->raw = QRawFont::fromFont(font);
@@ -245,6 +296,10 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
         return nullptr;
     face->advances.assign(static_cast<std::size_t>(ft->num_glyphs), Face::kUnknown);
     face->ascent = face->raw.ascent();
+    if (const AdvancePerturbation& perturbed = advancePerturbation(); perturbed.units != 0) {
+        face->perturbedGlyph = face->lookUp(perturbed.character);
+        face->perturbation = perturbed.units;
+    }
 
     hb_blob_t* blob = hb_blob_create_from_file(file.constData());
     if (hb_blob_get_length(blob) == 0) {
@@ -264,7 +319,20 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
     face->buffer = hb_buffer_create();
     if (!hb_buffer_allocation_successful(face->buffer))
         return nullptr;
-    return std::unique_ptr<QtLineShaper>(new QtLineShaper(std::move(face)));
+    std::unique_ptr<QtLineShaper> shaper(new QtLineShaper(std::move(face)));
+    if (!agreesWithQt(file, index, size, *shaper, font))
+        return nullptr;
+    return shaper;
+}
+
+bool QtLineShaper::isBuiltIn()
+{
+    return true;
+}
+
+void QtLineShaper::perturbAdvanceForTesting(char16_t c, int units)
+{
+    advancePerturbation() = AdvancePerturbation{c, units};
 }
 
 QtLineShaper::QtLineShaper(std::unique_ptr<Face> face) : face_(std::move(face)) {}

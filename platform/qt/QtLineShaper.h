@@ -21,6 +21,13 @@ namespace Pavo::Internal {
 // takes it from another font), controls and tabs are left to QTextLayout,
 // and so is a font Qt would embolden or slant itself, or one whose file is
 // not the one Qt reads.
+//
+// It rests on how Qt shapes, which is no promise of Qt's, and so is
+// guarded: a build without HarfBuzz (PAVO_WITH_HARFBUZZ_SHAPER=OFF) has no
+// shaper, PAVO_TEXT_SHAPER=qt in the environment leaves every text to Qt,
+// and a face whose probe texts the shaper does not shape exactly as this
+// Qt does is left to Qt too (checked once per face and pixel size, for the
+// life of the process). Made and used on the user-interface thread.
 class QtLineShaper {
 public:
     struct Line {
@@ -32,8 +39,11 @@ public:
     };
 
     // A shaper for `font` (resolved for the device it is measured on), or
-    // none when its texts must be laid out by Qt.
+    // none when its texts must be laid out by Qt. PAVO_TEXT_SHAPER is read
+    // at each call.
     static std::unique_ptr<QtLineShaper> forFont(const QFont& font);
+    // False in a build without HarfBuzz, where forFont() makes none.
+    static bool isBuiltIn();
     ~QtLineShaper();
     QtLineShaper(const QtLineShaper&) = delete;
     QtLineShaper& operator=(const QtLineShaper&) = delete;
@@ -43,6 +53,11 @@ public:
     // The advance shape() gives the text, without its glyph run; false, and
     // `width` untouched, when the text must be laid out by Qt.
     bool advance(const QString& text, float& width);
+
+    // For tests of the self-check alone: faces made from now on measure the
+    // glyph of `c` `units` 64ths of a pixel wider than its design advance
+    // (0: as designed).
+    static void perturbAdvanceForTesting(char16_t c, int units);
 
 private:
     struct Face;

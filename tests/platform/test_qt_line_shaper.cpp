@@ -1,23 +1,30 @@
 // One-line texts shaped straight through HarfBuzz come out as Qt lays them
 // out, bit for bit: the same glyphs at the same positions, the same advance
 // and ascent, and the same pixels when drawn; what only Qt can lay out is
-// left to it.
+// left to it, and so is every text when the environment asks for it or when
+// a face's shapes disagree with Qt's.
 
 #include "../../platform/qt/QtFontState.h"
 #include "../../platform/qt/QtLineShaper.h"
+#include "../../platform/qt/QtShapedTexts.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextLine>
 
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace Pavo::Internal {
 namespace {
+
+constexpr const char* kNoShaper = "built without the HarfBuzz line shaper (PAVO_WITH_HARFBUZZ_SHAPER=OFF)";
 
 struct Font {
     const char* name;
@@ -34,14 +41,19 @@ const std::vector<Font> kFonts = {
     {"Times New Roman", 36, true, false}, {"Courier New", 10, false, false},
 };
 
-QFont twipFont(const Font& f)
+QtFontState fontState(const Font& f)
 {
     QtFontState state;
     state.setName(QString::fromLatin1(f.name));
     state.setSize(f.size);
     state.setBold(f.bold);
     state.setItalic(f.italic);
-    return QFont(state.font(), &QtFontState::twipDevice());
+    return state;
+}
+
+QFont twipFont(const Font& f)
+{
+    return QFont(fontState(f).font(), &QtFontState::twipDevice());
 }
 
 // Every character of the code page that prints.
@@ -109,6 +121,8 @@ QtLine laidOutByQt(const QFont& font, const QString& text)
 
 TEST(QtLineShaper, ShapesEveryTextOfTheCodePageAsQtLaysItOut)
 {
+    if (!QtLineShaper::isBuiltIn())
+        GTEST_SKIP() << kNoShaper;
     const std::vector<QString> texts = samples();
     for (const Font& f : kFonts) {
         SCOPED_TRACE(testing::Message() << f.name << " " << f.size << (f.bold ? " bold" : "")
@@ -137,6 +151,8 @@ TEST(QtLineShaper, ShapesEveryTextOfTheCodePageAsQtLaysItOut)
 
 TEST(QtLineShaper, LeavesToQtWhatOnlyQtLaysOut)
 {
+    if (!QtLineShaper::isBuiltIn())
+        GTEST_SKIP() << kNoShaper;
     const std::unique_ptr<QtLineShaper> shaper = QtLineShaper::forFont(twipFont(kFonts.front()));
     ASSERT_NE(shaper, nullptr);
     // A tab, a control, a letter of another script (another font's), a joiner.
@@ -186,12 +202,85 @@ QImage drawn(const Font& f, bool shapedHere, double ratio)
 
 TEST(QtLineShaper, DrawsThePixelsQtsLayoutDraws)
 {
+    if (!QtLineShaper::isBuiltIn())
+        GTEST_SKIP() << kNoShaper;
     for (const double ratio : {1.0, 2.0}) {
         for (const Font& f : {kFonts[0], kFonts[4]}) {
             SCOPED_TRACE(testing::Message() << f.name << " at ratio " << ratio);
             EXPECT_EQ(drawn(f, true, ratio), drawn(f, false, ratio));
         }
     }
+}
+
+// Sets PAVO_TEXT_SHAPER for the life of one case, and puts back what was.
+class TextShaperVariable {
+public:
+    explicit TextShaperVariable(const char* value)
+    {
+        if (qEnvironmentVariableIsSet(kName))
+            before_ = qgetenv(kName);
+        qputenv(kName, value);
+    }
+    ~TextShaperVariable()
+    {
+        if (before_)
+            qputenv(kName, *before_);
+        else
+            qunsetenv(kName);
+    }
+    TextShaperVariable(const TextShaperVariable&) = delete;
+    TextShaperVariable& operator=(const TextShaperVariable&) = delete;
+
+private:
+    static constexpr const char* kName = "PAVO_TEXT_SHAPER";
+    std::optional<QByteArray> before_;
+};
+
+TEST(QtLineShaper, LeavesEveryTextToQtWhenTheEnvironmentSaysSo)
+{
+    if (!QtLineShaper::isBuiltIn())
+        GTEST_SKIP() << kNoShaper;
+    const QFont font = twipFont(kFonts.front());
+    for (const auto& [value, leftToQt] : {std::pair{"qt", true}, std::pair{"QT", true},
+                                          std::pair{"harfbuzz", false}, std::pair{"", false}}) {
+        SCOPED_TRACE(value);
+        const TextShaperVariable variable(value);
+        EXPECT_EQ(QtLineShaper::forFont(font) == nullptr, leftToQt);
+    }
+}
+
+// One glyph's advance off by a 64th of a pixel, for the faces made while
+// it lives.
+class PerturbedAdvance {
+public:
+    PerturbedAdvance(char16_t c, int units) { QtLineShaper::perturbAdvanceForTesting(c, units); }
+    ~PerturbedAdvance() { QtLineShaper::perturbAdvanceForTesting(0, 0); }
+    PerturbedAdvance(const PerturbedAdvance&) = delete;
+    PerturbedAdvance& operator=(const PerturbedAdvance&) = delete;
+};
+
+TEST(QtLineShaper, SelfCheckLeavesToQtAFaceWhoseShapesDisagreeWithQtsOnce)
+{
+    if (!QtLineShaper::isBuiltIn())
+        GTEST_SKIP() << kNoShaper;
+    // Sizes no other case asks for, so that their faces are checked here.
+    const Font disagreeing{"Arial", 13.35f, false, false};
+    const Font agreeing{"Arial", 13.4f, false, false};
+    const QFont font = twipFont(disagreeing);
+    const QString text = QStringLiteral("Invoice 4711 to customer account 42");
+    {
+        const PerturbedAdvance perturbed(u'e', 1);
+        // What the store measures is Qt's own width, not the shaper's.
+        QtShapedTexts texts;
+        const QtFontState state = fontState(disagreeing);
+        const ShapingFont key{state.name(), disagreeing.size};
+        EXPECT_EQ(texts.shaped(key, font, text).width, state.width(text));
+        EXPECT_EQ(QtLineShaper::forFont(font), nullptr);
+    }
+    // The verdict is kept for the face: it is not checked again.
+    EXPECT_EQ(QtLineShaper::forFont(font), nullptr);
+    // Other faces keep their shaper.
+    EXPECT_NE(QtLineShaper::forFont(twipFont(agreeing)), nullptr);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "../support/ControlFixture.h"
 
 #include "../../control/recording/HeaderSlots.h"
-#include "../../control/recording/JobEndHooks.h"
 #include "../../control/recording/PageFlow.h"
 #include "../../control/recording/PageFlowState.h"
 #include "../../control/recording/PageHeaders.h"
@@ -368,18 +367,9 @@ TEST_F(PageFlowRecords, ThePageNumberFontMembersAnswerNothing)
 }
 
 // The page flow alone, on its own job files: the page list, the formatting
-// indicator and the hand-over to the preview at the end of the job.
+// indicator and recording's part of the end of the job.
 class PageFlowCore : public DispatcherOnJobFiles {
 protected:
-    struct Hooks final : JobEndHooks {
-        std::vector<std::string> calls;
-        void showScrollBars() override { calls.push_back("scrollBars"); }
-        void drawFirstPage() override { calls.push_back("drawFirstPage"); }
-        void restoreMousePointer() override { calls.push_back("mousePointer"); }
-        void centerAllPagesIfAsked() override { calls.push_back("center"); }
-        void printIfAskedWithoutPreview() override { calls.push_back("print"); }
-    };
-
     void SetUp() override
     {
         DispatcherOnJobFiles::SetUp();
@@ -404,8 +394,7 @@ protected:
     PageFlowState state;
     HeaderSlots headerSlots;
     PageHeaders headers{dispatcher, placement, drawing, job, headerSlots};
-    Hooks hooks;
-    PageFlow flow{dispatcher, placement, drawing, job, geometry, state, headers, hooks};
+    PageFlow flow{dispatcher, placement, drawing, job, geometry, state, headers};
 };
 
 TEST_F(PageFlowCore, ThePageListNamesEveryPageButAnEmptyLastOne)
@@ -430,8 +419,6 @@ TEST_F(PageFlowCore, ThePageListNamesEveryPageButAnEmptyLastOne)
     EXPECT_EQ(job.pageIndex, 0);
     EXPECT_TRUE(job.afterPage);
     EXPECT_FALSE(state.indicator.visible);
-    EXPECT_EQ(hooks.calls,
-              (std::vector<std::string>{"scrollBars", "drawFirstPage", "mousePointer", "center", "print"}));
 }
 
 TEST_F(PageFlowCore, ALastPageWithTextIsFinishedAndListed)

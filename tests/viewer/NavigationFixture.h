@@ -48,7 +48,7 @@ protected:
     {
         endOpenPage();
         nav.startPreview();
-        nav.showFirstPage();
+        nav.endJob(view.lastPageIndex);
         page.calls.clear();
         shownPages.clear();
     }
@@ -71,7 +71,7 @@ protected:
 
     ScriptedMessages messages;
     PreviewPageDrawing drawing{renderer, page, view, geometry};
-    NavigationController nav{view, job, files, drawing, messages};
+    NavigationController nav{view, job, geometry, files, drawing, messages};
     std::vector<int> shownPages;
     std::vector<int> progress;
     int progressMax = 0;

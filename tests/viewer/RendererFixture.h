@@ -99,14 +99,14 @@ protected:
         endOpenPage();
         view.zoom = z;
         page.calls.clear();
-        renderer.render();
+        applyLayout(renderer.render(view), view, geometry, job);
     }
 
     std::vector<TestSurface::Call> prints() const { return page.callsOf("print"); }
 
     TestSurface page;
     FixedPictures pictures;
-    PreviewPage renderer{page, files, job, geometry, view, pictures};
+    PreviewPage renderer{page, files, job, geometry, pictures};
 };
 
 } // namespace Pavo::Internal::test

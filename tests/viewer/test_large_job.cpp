@@ -52,12 +52,12 @@ TEST_F(LargeJob, PastThe16BitRecordNumbersEveryStepWorks)
     preview.view.lastPageIndex = lastPageIndex;
     TestSurface page;
     QtPictureLoader pictures;
-    PreviewPage previewPage(page, preview.files, preview.job, preview.geometry, preview.view, pictures);
+    PreviewPage previewPage(page, preview.files, preview.job, preview.geometry, pictures);
     PreviewPageDrawing drawing(previewPage, page, preview.view, preview.geometry);
     ScriptedMessages shown;
-    NavigationController nav(preview.view, preview.job, preview.files, drawing, shown);
+    NavigationController nav(preview.view, preview.job, preview.geometry, preview.files, drawing, shown);
     nav.startPreview();
-    nav.showFirstPage();
+    nav.endJob(preview.view.lastPageIndex);
 
     // Page through to the last page: its records are past 32767.
     for (int i = 0; i < lastPageIndex; ++i)

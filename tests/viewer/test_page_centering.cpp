@@ -59,7 +59,6 @@ TEST_F(PageCentring, ShiftsCentreThePageContentAndSpareItemsThatKeepTheirPlace)
     EXPECT_FLOAT_EQ(printsOfLastRender().front().x, 3075);
     EXPECT_EQ(view.scroll.horizontalValue, static_cast<int>(std::nearbyint(kHorizontalMax100 / 2.0)));
     EXPECT_FALSE(nav.centeringInProgress());
-    EXPECT_FALSE(view.measuring);
     EXPECT_TRUE(progress.empty());
 
     // Centering again measures without the stored shifts: the same shifts.
@@ -148,7 +147,9 @@ TEST_F(PageCentring, MeasuringErrorEndsTheRunWithoutLeavingItsProgressShown)
     EXPECT_EQ(record(1).centered, -1);
     EXPECT_EQ(record(2).centered, 0);
     EXPECT_EQ(progressHidden, 1);
-    EXPECT_FALSE(view.measuring);
+    // The page centred before the error is drawn with its shifts again.
+    nav.selectPage(0);
+    EXPECT_FLOAT_EQ(printsOfLastRender().front().x, 3075);
 }
 
 } // namespace

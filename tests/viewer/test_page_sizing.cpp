@@ -134,10 +134,9 @@ TEST_F(RendererFixture, EachPageDrawsItsOwnRecordsAndAPresetRangeIsDrawnAsSet)
     ASSERT_EQ(prints().size(), 2u);
     EXPECT_EQ(prints()[1].text, "three");
 
-    view.range = RecordRange{4, 4};
     view.currentPage = 1;
     page.calls.clear();
-    renderer.render(PreviewPage::Range::Preset);
+    applyLayout(renderer.measure(view, RecordRange{4, 4}), view, geometry, job);
     ASSERT_EQ(prints().size(), 1u);
     EXPECT_EQ(prints()[0].text, "four");
 }

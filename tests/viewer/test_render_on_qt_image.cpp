@@ -53,12 +53,12 @@ protected:
     {
         endPage();
         view.zoom = zoom;
-        qtRenderer.render();
+        applyLayout(qtRenderer.render(view), view, geometry, job);
     }
 
     QtImageSurface image{kTwipsPerPixel, 1.0};
     QtPictureLoader loader;
-    PreviewPage qtRenderer{image, files, job, geometry, view, loader};
+    PreviewPage qtRenderer{image, files, job, geometry, loader};
     QString picturePath;
 };
 

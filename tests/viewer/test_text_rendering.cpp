@@ -70,8 +70,8 @@ TEST_F(RendererFixture, ContinuedTextStartsAtThePreviousEndAndTakesNoCentringShi
     EXPECT_FLOAT_EQ(prints()[1].x, 2300 + 3 * 240);
 
     // Measuring ignores the shifts a centring wrote.
-    view.measuring = true;
-    render(2.0);
+    page.calls.clear();
+    applyLayout(renderer.measure(view, view.range), view, geometry, job);
     EXPECT_FLOAT_EQ(prints()[0].x, 2000);
 }
 

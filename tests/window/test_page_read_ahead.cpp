@@ -52,7 +52,7 @@ protected:
     void show(int page)
     {
         job.view.currentPage = page;
-        source.layOut();
+        applyLayout(source.layOut(), job.view, job.geometry, job.job);
     }
 
     // The part `area` of the page laid out last, painted at `ratio`.
@@ -129,7 +129,7 @@ TEST_F(PageReadAhead, AChangeBetweenDrawingAheadAndPagingOnIsShown)
     source.readAhead(seen, 1.0);
     // Centering measures the page and writes its records' shifts in place:
     // here the first line of page 2 moves right.
-    source.measure(RecordRange{kLinesPerPage + 1, 2 * kLinesPerPage});
+    applyLayout(source.measure(RecordRange{kLinesPerPage + 1, 2 * kLinesPerPage}), job.view, job.geometry, job.job);
     PrintItemRecord moved = job.files.read(kLinesPerPage + 1);
     moved.curX += 1500;
     job.files.write(kLinesPerPage + 1, moved);
@@ -180,11 +180,15 @@ public:
     std::vector<std::string> calls;
     QRect readAheadArea;
 
-    void layOut() override { calls.emplace_back("layOut"); }
+    PageLayout layOut() override
+    {
+        calls.emplace_back("layOut");
+        return {};
+    }
     QSizeF pageSize() const override { return {6000, 6000}; }
     void setBackground(int32_t) override {}
     void paint(QPainter&, const QRect&, double) override { calls.emplace_back("paint"); }
-    PageMeasure measure(RecordRange) override { return {}; }
+    PageLayout measure(RecordRange) override { return {}; }
     void readAhead(const QRect& visibleArea, double) override
     {
         calls.emplace_back("readAhead");

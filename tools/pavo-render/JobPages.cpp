@@ -128,14 +128,14 @@ void JobPages::setUpPage(const RenderSettings& settings, const JobPageSetup& pag
     surface_.emplace(static_cast<float>(kTwipsPerInch / settings.dpi), settings.pixelRatio);
     const int32_t background = definitions.partColours[0];
     surface_->setBackColor(isLegalColour(background) ? background : kWhite);
-    renderer_.emplace(*surface_, files_, job_, geometry_, view_, pictures_);
+    renderer_.emplace(*surface_, files_, job_, geometry_, pictures_);
 }
 
 void JobPages::draw(int page)
 {
     view_.currentPage = page;
     const CurrentDirectory inJobDirectory(jobDirectory_);
-    renderer_->render();
+    applyLayout(renderer_->render(view_), view_, geometry_, job_);
 }
 
 QImage JobPages::render(int page)

@@ -2,7 +2,7 @@
 // pages; the job directory is only read; wrong arguments and unusable jobs
 // are refused with their exit status.
 
-#include "RendererFixture.h"
+#include "../viewer/RendererFixture.h"
 
 #include "../support/ToolRun.h"
 

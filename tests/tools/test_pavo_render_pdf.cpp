@@ -3,7 +3,7 @@
 // preview has them; a file that cannot be written is refused and nothing is
 // left behind.
 
-#include "PdfWords.h"
+#include "../printing/PdfWords.h"
 
 #include "../support/ToolRun.h"
 
