@@ -8,8 +8,10 @@
 // through with the Next button to its last page, each page painted, and
 // searched once for a text that is in no record (the "not found" message
 // answered at once). growth_MiB is the largest resident set seen over those
-// steps less the one before the window; again_MiB the same for the job
-// previewed once more in that window. Goals: growth at most 8 MiB at either
+// steps less the one before the window; shown_MiB, recorded_MiB and
+// paged_MiB the same up to the window shown, the job recorded and its
+// first page painted, and its last page painted; again_MiB is the growth
+// for the job previewed once more in that window. Goals: growth at most 8 MiB at either
 // size, and at most 0.5 MiB more at 300,000 records than at 32767.
 //
 //   bench_preview_memory --benchmark_repetitions=3
@@ -43,27 +45,38 @@ std::unique_ptr<PavoPP1LTR> controlAnsweringMessages()
     return makeControl(std::move(services));
 }
 
-// Records the pages, pages through them all and searches once; the largest
-// resident set seen, bytes, or 0 when a page did not paint.
-double previewPeak(ControlWindow& window, PaintWatch& paints, const std::vector<LedgerPage>& pages)
+// The largest resident set seen, bytes, after each step of a preview.
+struct Peaks {
+    double recorded = 0;
+    double paged = 0;
+    double searched = 0;
+};
+
+// Records the pages, pages through them all and searches once; every peak
+// is 0 when a page did not paint.
+Peaks previewPeaks(ControlWindow& window, PaintWatch& paints, const std::vector<LedgerPage>& pages)
 {
+    Peaks peaks;
     window.record(pages);
     if (!paints.waitForPaint())
-        return 0;
-    double peak = residentBytes();
+        return {};
+    peaks.recorded = residentBytes();
+    double peak = peaks.recorded;
     for (std::size_t p = 1; p < pages.size(); ++p) {
         QTest::mouseClick(&window.button("cmd_4"), Qt::LeftButton);
         if (!paints.waitForPaint())
-            return 0;
+            return {};
         peak = std::max(peak, residentBytes());
     }
+    peaks.paged = peak;
     QTest::mouseClick(&window.button("cmd_6"), Qt::LeftButton);
     QCoreApplication::processEvents();
     auto* text = window.control->findChild<QLineEdit*>(QStringLiteral("txtSearch"));
     QTest::keyClicks(text, kAbsent);
     QTest::keyClick(text, Qt::Key_Return);
     QCoreApplication::processEvents();
-    return std::max(peak, residentBytes());
+    peaks.searched = std::max(peak, residentBytes());
+    return peaks;
 }
 
 void BM_PreviewMemory(benchmark::State& state)
@@ -74,7 +87,7 @@ void BM_PreviewMemory(benchmark::State& state)
         {
             ControlWindow window(controlAnsweringMessages);
             PaintWatch paints(window.page());
-            if (previewPeak(window, paints, warmUp) == 0) {
+            if (previewPeaks(window, paints, warmUp).searched == 0) {
                 state.SkipWithError("a page of the warm-up did not paint");
                 return;
             }
@@ -82,17 +95,21 @@ void BM_PreviewMemory(benchmark::State& state)
         const double before = residentBytes();
         ControlWindow window(controlAnsweringMessages);
         PaintWatch paints(window.page());
-        const double peak = previewPeak(window, paints, pages);
+        const double shown = residentBytes();
+        const Peaks peaks = previewPeaks(window, paints, pages);
         // The same again in the window that has shown it: what the job
         // itself costs.
         const double beforeAgain = residentBytes();
-        const double peakAgain = previewPeak(window, paints, pages);
-        if (peak == 0 || peakAgain == 0) {
+        const Peaks again = previewPeaks(window, paints, pages);
+        if (peaks.searched == 0 || again.searched == 0) {
             state.SkipWithError("a page did not paint");
             return;
         }
-        state.counters["growth_MiB"] = (peak - before) / kMiB;
-        state.counters["again_MiB"] = (peakAgain - beforeAgain) / kMiB;
+        state.counters["growth_MiB"] = (peaks.searched - before) / kMiB;
+        state.counters["shown_MiB"] = (shown - before) / kMiB;
+        state.counters["recorded_MiB"] = (peaks.recorded - before) / kMiB;
+        state.counters["paged_MiB"] = (peaks.paged - before) / kMiB;
+        state.counters["again_MiB"] = (again.searched - beforeAgain) / kMiB;
         state.counters["pages"] = static_cast<double>(pages.size());
     }
 }

@@ -10,9 +10,10 @@ namespace Pavo::Internal {
 // instead of copying them into a buffer first. Empty when the range could
 // not be mapped; the caller then reads the file as usual.
 //
-// The file must not be cut shorter than the range while it is mapped: a
-// byte past the new end cannot be read. The job files are the control's
-// own, held under its lock, and a mapping lives for one scan.
+// The file must not be cut shorter than the range while it is mapped: the
+// system stops a process that reads a mapped byte past the file's end. The
+// job files are the control's own, held under its lock, and a mapping lives
+// for one block of a scan.
 class MappedRange {
 public:
     MappedRange() = default;
@@ -24,7 +25,7 @@ public:
     ~MappedRange();
 
     bool empty() const { return data_ == nullptr; }
-    // The byte at `offset` and the `length` after it.
+    // The byte at the offset asked for, and `size()` bytes from it.
     const unsigned char* data() const { return data_; }
     std::size_t size() const { return length_; }
 
