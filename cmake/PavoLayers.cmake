@@ -58,6 +58,31 @@ function(pavo_unit_sources out unit)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# pavo_unit_include_check(<stamp variable> <unit> <files>): a build step that
+# checks the quoted includes of a unit's files against the layer table and
+# writes a stamp file when they pass.
+function(pavo_unit_include_check out unit files)
+  get_property(units GLOBAL PROPERTY PAVO_UNITS)
+  string(MAKE_C_IDENTIFIER ${unit} key)
+  get_property(allowed GLOBAL PROPERTY PAVO_UNIT_ALLOWED_${key})
+  set(arguments ${CMAKE_BINARY_DIR}/layer-check/${key}.cmake)
+  set(stamp ${CMAKE_BINARY_DIR}/layer-check/${key}.stamp)
+  file(CONFIGURE OUTPUT ${arguments} CONTENT [[
+set(SOURCE_DIR "@CMAKE_SOURCE_DIR@")
+set(UNIT "@unit@")
+set(ALLOWED "@allowed@")
+set(UNITS "@units@")
+set(FILES "@files@")
+set(STAMP "@stamp@")
+]] @ONLY)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DARGUMENTS=${arguments} -P ${PAVO_LAYER_CHECK_SCRIPT}
+    DEPENDS ${files} ${arguments} ${PAVO_LAYER_CHECK_SCRIPT}
+    COMMENT "Checking the includes of ${unit}"
+    VERBATIM)
+  set(${out} ${stamp} PARENT_SCOPE)
+endfunction()
+
 # pavo_layer(<target> UNITS <unit>... [NO_WIDGETS] [EXCLUDE <file>...]
 #            LINK <target>...): a static library when the units hold a .cpp
 # file, an interface library (for layers still to come) when they do not.
@@ -78,23 +103,7 @@ function(pavo_layer target)
     if(NOT files)
       continue()
     endif()
-    string(MAKE_C_IDENTIFIER ${unit} key)
-    get_property(allowed GLOBAL PROPERTY PAVO_UNIT_ALLOWED_${key})
-    set(arguments ${CMAKE_BINARY_DIR}/layer-check/${key}.cmake)
-    set(stamp ${CMAKE_BINARY_DIR}/layer-check/${key}.stamp)
-    file(CONFIGURE OUTPUT ${arguments} CONTENT [[
-set(SOURCE_DIR "@CMAKE_SOURCE_DIR@")
-set(UNIT "@unit@")
-set(ALLOWED "@allowed@")
-set(UNITS "@units@")
-set(FILES "@files@")
-set(STAMP "@stamp@")
-]] @ONLY)
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -DARGUMENTS=${arguments} -P ${PAVO_LAYER_CHECK_SCRIPT}
-      DEPENDS ${files} ${arguments} ${PAVO_LAYER_CHECK_SCRIPT}
-      COMMENT "Checking the includes of ${unit}"
-      VERBATIM)
+    pavo_unit_include_check(stamp ${unit} "${files}")
     list(APPEND checks ${stamp})
   endforeach()
 

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, records a two-page report with the example
-# host into a fresh folder and shows its preview window (where there is no
-# display, writes the window to a PNG file instead), shows the job files with
-# pavo-inspect and draws the pages to PNG files with pavo-render.
+# Installs what is missing, builds and starts the demonstration program
+# PavoPP1_LTR. Where there is no display it says so, writes every window of
+# the program (the main form, the first and last page of each sample, the
+# about box, the help) as PNG files at pixel ratio 1 and 2, and says where.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install-deps.sh"
 bash "$here/scripts/build.sh" "$here/build"
-job=$(mktemp -d)
+program="$here/build/demo/PavoPP1_LTR"
+# The job files pavo.rpt and pavo.dfn are written to the current directory.
+jobs=$(mktemp -d)
+cd "$jobs"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
-  echo "The preview window opens; close it to go on."
-  "$here/build/examples/example-host" "$job"
-else
-  "$here/build/examples/example-host" --screenshot "$job/preview-window.png" "$job"
-  "$here/build/examples/example-host" --screenshot "$job/preview-window@2x.png" --pixel-ratio 2 "$job" >/dev/null
-  echo "No display: the preview window is in $job/preview-window.png (and at pixel ratio 2 in preview-window@2x.png)"
+  echo "Starting PavoPP1_LTR; its job files go to $jobs"
+  exec "$program"
 fi
-"$here/build/tools/pavo-inspect/pavo-inspect" "$job/pavo.rpt"
-"$here/build/tools/pavo-inspect/pavo-inspect" "$job/pavo.dfn"
-"$here/build/tools/pavo-render/pavo-render" --output "$job" "$job"
-echo "The job files and the pages drawn from them stay in $job"
+echo "No display: PavoPP1_LTR draws its windows offscreen and writes them as pictures."
+status=0
+"$program" --screenshots "$jobs/pictures" >"$jobs/pictures.log" 2>&1 || status=$?
+"$program" --screenshots "$jobs/pictures@2x" --pixel-ratio 2 >>"$jobs/pictures.log" 2>&1 || status=$?
+count=$(find "$jobs/pictures" "$jobs/pictures@2x" -name '*.png' 2>/dev/null | wc -l)
+echo "Wrote $count pictures into $jobs/pictures (pixel ratio 1) and $jobs/pictures@2x (pixel ratio 2);"
+echo "what the program said is in $jobs/pictures.log, the last job's files in $jobs."
+if [ "$status" -ne 0 ]; then
+  echo "Not every picture could be written: see $jobs/pictures.log" >&2
+  exit "$status"
+fi

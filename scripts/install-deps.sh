@@ -13,6 +13,8 @@ packages=(
   xvfb xauth
   cups cups-client printer-driver-cups-pdf libcups2-dev
   poppler-utils
+  qt6-tools-dev libqt6uitools6
+  dpkg-dev lintian
 )
 
 missing=()

@@ -2,11 +2,16 @@
 
 #include "PrintRange.h"
 
+#include "../recording/JobFiles.h"
 #include "../viewer/RecordReplay.h"
 
 #include "../../platform/MessageService.h"
 #include "../../platform/PrintTarget.h"
 #include "../../platform/Surface.h"
+
+#include <PavoPP1LTR/PavoError.h>
+
+#include <optional>
 
 namespace Pavo::Internal {
 
@@ -36,6 +41,21 @@ PrintOutcome PrintRun::run(const PrintJobSource& job, int lastPageIndex, const P
     if (const auto problem = rangeProblem(settings, lastPageIndex))
         return failed(*problem, *problem);
     const RecordRange range = printRecordRange(job.job, lastPageIndex, settings);
+    // An item file cut short by another process would print its missing
+    // records as blank sheets: told before a sheet is begun, and once more
+    // before the document is delivered, for a cut while it was drawn.
+    const auto cutShort = [&job, &range]() -> std::optional<QString> {
+        if (range.empty())
+            return std::nullopt;
+        try {
+            job.files.requireRecordsThrough(range.last);
+        } catch (const PavoError& e) {
+            return e.message();
+        }
+        return std::nullopt;
+    };
+    if (const auto problem = cutShort())
+        return failed(*problem, *problem);
     const auto endsPage = [&job](RecordNumber n) {
         const auto index = static_cast<std::size_t>(n);
         return index < job.job.pageEndFlags.size() && job.job.pageEndFlags[index];
@@ -66,6 +86,8 @@ PrintOutcome PrintRun::run(const PrintJobSource& job, int lastPageIndex, const P
             if (page.currentY() > 0)
                 document->newPage();
         }
+        if (const auto problem = cutShort())
+            return failed(*problem, *problem);
         document->finish();
         PrintOutcome outcome;
         outcome.printed = true;

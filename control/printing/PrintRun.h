@@ -34,9 +34,11 @@ struct PrintOutcome {
 // sheet cannot be started, the document cannot be delivered) discards the
 // document, so that nothing is printed in part or twice and no output file
 // is left, sounds a beep and shows the printer-problem message; the run
-// then returns. A range the job does not have is told in a message and
-// prints nothing. Other errors (a record that cannot be read, a picture
-// that cannot be loaded) discard the document too and reach the caller.
+// then returns. A range the job does not have, and an item file that no
+// longer holds the range's records (cut short by another process), are
+// told in a message and print nothing. Other errors (a record that cannot
+// be read, a picture that cannot be loaded) discard the document too and
+// reach the caller.
 class PrintRun {
 public:
     PrintRun(PrintTarget& target, MessageService& messages, PrintMessages texts = {});

@@ -25,11 +25,11 @@ PrintSettings PrintSettings::fromDialog(const QString& copiesText, int qualityEn
                                         const QString& fromPageText, const QString& toPageText,
                                         int printerColourMode, int16_t firstPageNumber)
 {
-    // A page list's text is a shown page number; one that a 16-bit page
-    // cannot hold reads as 0, which no job has.
+    // A page list's text is a shown page number, below 1 too for a job
+    // numbered from there; one that a 16-bit page cannot hold reads as 0.
     const auto page = [](const QString& text) {
         const double value = std::nearbyint(copies::leadingNumber(text));
-        return static_cast<int16_t>(value >= 0 && value <= 32767 ? value : 0);
+        return static_cast<int16_t>(value >= -32768 && value <= 32767 ? value : 0);
     };
     PrintSettings settings;
     settings.copies = copies::fromText(copiesText);

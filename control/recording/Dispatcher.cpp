@@ -282,6 +282,9 @@ void Dispatcher::completeItemFile()
         keepOnlyRecordsInTheFile();
         throw;
     }
+    // A job whose directory was removed is told at its page ends and at its
+    // end, not only after the next many records.
+    files_.requireStillNamed();
 }
 
 void Dispatcher::keepOnlyRecordsInTheFile()

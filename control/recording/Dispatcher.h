@@ -37,7 +37,8 @@ public:
     void setNextFromNumberLine(int16_t value) { nextFromNumberLine_ = value; }
 
     // Writes the records still gathered to the job item file, so that it
-    // holds the whole job; throws the file error when they cannot be.
+    // holds the whole job; throws the file error when they cannot be, or
+    // when the file has been removed with its directory.
     void completeItemFile();
 
     Surface& canvas() { return canvas_; }

@@ -21,6 +21,31 @@ QString describe(const RandomAccessFile& file)
     throw PavoError(number, what + QLatin1Char(' ') + describe(file));
 }
 
+// The folder is checked before anything in it is touched, so that a wrong
+// one is named as such and not as a file inside it.
+void requireJobDirectory(const QString& directory)
+{
+    const QFileInfo folder(directory);
+    QString why;
+    // A current directory that has gone away reads as empty: never fall back
+    // to the root of the file system.
+    if (directory.isEmpty() || (!folder.exists() && !folder.isSymLink()))
+        why = QStringLiteral("does not exist");
+    // A link could be turned to another folder between two jobs.
+    else if (folder.isSymLink())
+        why = QStringLiteral("is a symbolic link; give the folder it points to");
+    else if (!folder.isDir())
+        why = QStringLiteral("is a file, not a folder");
+    else if (!folder.isWritable())
+        why = QStringLiteral("is not writable");
+    if (!why.isEmpty())
+        throw PavoError(PavoError::PathFileAccessError,
+                        QStringLiteral("Cannot create the job item file \"%1\": the folder \"%2\" %3")
+                            .arg(QDir::toNativeSeparators(directory + QLatin1Char('/') +
+                                                          QLatin1String(JobFiles::kItemFileName)),
+                                 QDir::toNativeSeparators(directory), why));
+}
+
 constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
 
 qint64 recordOffset(RecordNumber n)
@@ -35,12 +60,7 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
     close();
     const QString itemPath = directory + QLatin1Char('/') + QLatin1String(kItemFileName);
     const QString definitionsPath = directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName);
-    // A current directory that has gone away reads as empty: never fall back
-    // to the root of the file system.
-    if (directory.isEmpty() || !QFileInfo(directory).isDir())
-        throw PavoError(PavoError::PathFileAccessError,
-                        QStringLiteral("Cannot create the job item file \"%1\": the directory does not exist")
-                            .arg(QDir::toNativeSeparators(itemPath)));
+    requireJobDirectory(directory);
 
     try {
         // The definitions file is opened first and locked before anything is
@@ -83,6 +103,42 @@ JobFiles::DefinitionsOrigin JobFiles::open(const QString& directory, const std::
     }
 }
 
+void JobFiles::openToRead(const QString& directory)
+{
+    close();
+    const QString itemPath = directory + QLatin1Char('/') + QLatin1String(kItemFileName);
+    const QString definitionsPath = directory + QLatin1Char('/') + QLatin1String(kDefinitionsFileName);
+    try {
+        if (!items_.openToRead(itemPath))
+            fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the job item file"), items_);
+        if (!definitions_.openToRead(definitionsPath))
+            fail(PavoError::PathFileAccessError, QStringLiteral("Cannot open the definitions file"), definitions_);
+        readOnly_ = true;
+        nextAppended_ = 1;
+        DefinitionsRecord::Bytes bytes{};
+        const std::ptrdiff_t got = definitions_.readAt(0, bytes.data(), bytes.size());
+        if (got < 0)
+            fail(PavoError::DeviceIoError, QStringLiteral("Cannot read the definitions file"), definitions_);
+        if (got != static_cast<std::ptrdiff_t>(bytes.size()))
+            throw PavoError(PavoError::DeviceIoError,
+                            QStringLiteral("The definitions file \"%1\" is shorter than one record (%2 bytes)")
+                                .arg(QDir::toNativeSeparators(definitionsPath))
+                                .arg(DefinitionsRecord::kFileSize));
+        definitionsRecord_ = DefinitionsRecord::decode(bytes);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void JobFiles::requireWritable() const
+{
+    if (readOnly_)
+        throw PavoError(PavoError::PermissionDenied,
+                        QStringLiteral("The job files in \"%1\" are open only to be read")
+                            .arg(QDir::toNativeSeparators(QFileInfo(items_.path()).absolutePath())));
+}
+
 JobFiles::~JobFiles()
 {
     try {
@@ -108,6 +164,7 @@ void JobFiles::closeFiles()
 {
     readAheadCount_ = 0;
     writeBufferCount_ = 0;
+    readOnly_ = false;
     items_.close();
     definitions_.close();
 }
@@ -133,6 +190,7 @@ void JobFiles::requireStillNamed()
 void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
 {
     requireOpen(items_);
+    requireWritable();
     if (++writesSinceNameCheck_ >= kNameCheckEvery)
         requireStillNamed();
     readAheadCount_ = 0;
@@ -274,9 +332,26 @@ RecordNumber JobFiles::itemCount()
     return static_cast<RecordNumber>(size / static_cast<qint64>(PrintItemRecord::kFileSize));
 }
 
+void JobFiles::requireRecordsThrough(RecordNumber last)
+{
+    const RecordNumber whole = itemCount();
+    if (whole < last)
+        throw cutShort(whole + 1);
+}
+
+PavoError JobFiles::cutShort(RecordNumber missing) const
+{
+    return PavoError(PavoError::DeviceIoError,
+                     QStringLiteral("The job item file \"%1\" ends before record %2: it was cut short while the "
+                                    "preview was open")
+                         .arg(QDir::toNativeSeparators(items_.path()))
+                         .arg(missing));
+}
+
 void JobFiles::writeDefinitions()
 {
     requireOpen(definitions_);
+    requireWritable();
     const auto bytes = definitionsRecord_.encode();
     if (!definitions_.writeAt(0, bytes.data(), bytes.size()))
         fail(PavoError::DeviceIoError, QStringLiteral("Cannot write the definitions file"), definitions_);

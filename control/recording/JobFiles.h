@@ -4,6 +4,8 @@
 #include "PrintItemRecord.h"
 #include "RandomAccessFile.h"
 
+#include <PavoPP1LTR/PavoError.h>
+
 #include <QString>
 
 #include <array>
@@ -47,6 +49,12 @@ public:
     // cut to its record. Throws on failure and leaves nothing open; a
     // directory whose files another job holds is left untouched.
     DefinitionsOrigin open(const QString& directory, const std::array<float, 4>& defaultMarginsCm);
+    // Opens the files of a recorded job in `directory` to read them as they
+    // stand, without a copy and without the job's lock (a job being recorded
+    // there meanwhile is read as it is then): both must be regular files, the
+    // definitions file at least one record long. Every write then throws.
+    // Throws on failure and leaves nothing open.
+    void openToRead(const QString& directory);
     // Writes out the records still gathered, then closes both files; they
     // are closed also when that write fails and throws.
     void close();
@@ -86,6 +94,16 @@ public:
     MappedRecords mapRecords(RecordNumber first, RecordNumber count);
     // Whole records in the item file: its length / 263.
     RecordNumber itemCount();
+    // Throws PavoError (device I/O) when the item file holds fewer than
+    // `last` whole records: another process cut it short while the job was
+    // shown, and what is missing would read as blank items.
+    void requireRecordsThrough(RecordNumber last);
+    // The error of an item file that ends before record `missing`.
+    PavoError cutShort(RecordNumber missing) const;
+    // Throws PavoError (path/file access) once the open item file has lost
+    // its name (its directory was removed): what is recorded would be lost
+    // with the control, and a saved print beside it too.
+    void requireStillNamed();
 
     const DefinitionsRecord& definitions() const { return definitionsRecord_; }
     DefinitionsRecord& definitions() { return definitionsRecord_; }
@@ -94,9 +112,6 @@ public:
 
 private:
     void requireOpen(const RandomAccessFile& file) const;
-    // Refuses to go on once the item file has lost its name (its directory
-    // was removed): what is recorded would be lost with the control.
-    void requireStillNamed();
     // Reads up to `length` bytes of the item file at `offset`; fewer at its
     // end. `n` names the record in an error.
     std::size_t readAt(qint64 offset, unsigned char* into, std::size_t length, RecordNumber n);
@@ -120,6 +135,8 @@ private:
     LostRecords writeRecords(RecordNumber first, const unsigned char* from, RecordNumber count);
     [[noreturn]] static void failWrite(const LostRecords& lost);
     void closeFiles();
+    void requireWritable() const;
+    bool readOnly_ = false;
 
     // Records read ahead: readAheadCount_ whole records from readAheadFirst_.
     static constexpr std::size_t kReadAheadRecords = 64;

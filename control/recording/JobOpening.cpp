@@ -17,7 +17,11 @@ JobPageSetup openJob(JobFiles& files, PageGeometry& geometry, const PrinterServi
                      const QString& directory)
 {
     files.open(directory, geometry.defaultMarginsCm);
-    DefinitionsRecord& definitions = files.definitions();
+    return setUpJobPage(files.definitions(), geometry, printers);
+}
+
+JobPageSetup setUpJobPage(DefinitionsRecord& definitions, PageGeometry& geometry, const PrinterService& printers)
+{
     for (std::size_t i = 0; i < geometry.defaultMarginsCm.size(); ++i) {
         if (!MarginList::isValidCm(definitions.marginValues[i]))
             definitions.marginValues[i] = geometry.defaultMarginsCm[i];

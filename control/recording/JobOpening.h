@@ -7,6 +7,7 @@
 namespace Pavo::Internal {
 
 class JobFiles;
+struct DefinitionsRecord;
 class Surface;
 struct DrawingState;
 struct HeaderSlots;
@@ -27,6 +28,11 @@ struct PageGeometry;
 // cannot be opened; nothing stays open then.
 JobPageSetup openJob(JobFiles& files, PageGeometry& geometry, const PrinterService& printers,
                      const QString& directory);
+
+// The part of openJob after the files are open, for a job whose files are
+// only read: margins from `definitions` (those out of range replaced in
+// memory), the page's landmarks and sizes from the current printer's page.
+JobPageSetup setUpJobPage(DefinitionsRecord& definitions, PageGeometry& geometry, const PrinterService& printers);
 
 // What a recording job is made of.
 struct RecordingParts {

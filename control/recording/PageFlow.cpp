@@ -49,6 +49,18 @@ const QChar kBlank = QLatin1Char(' ');
     throw PavoError(PavoError::Overflow, QStringLiteral("Overflow: %1").arg(what));
 }
 
+// Refuses a job whose page `page` (1-based) would be numbered past 32767
+// when its first page is numbered `first`.
+void requireNumberable(int16_t first, int page)
+{
+    const int number = first + page - 1;
+    if (number > kMaxPages)
+        overflow(QStringLiteral("page %1 would be numbered %2: page numbers end at %3")
+                     .arg(page)
+                     .arg(number)
+                     .arg(kMaxPages));
+}
+
 } // namespace
 
 PageFlow::PageFlow(Dispatcher& dispatcher, TextPlacement& placement, DrawingState& drawing, JobState& job,
@@ -118,6 +130,7 @@ void PageFlow::finishPage()
         overflow(QStringLiteral("a job holds at most %1 items").arg(kMaxRecords));
     if (records > 0 && job_.pageIndex + 1 > kMaxPages)
         overflow(QStringLiteral("a job holds at most %1 pages").arg(kMaxPages));
+    requireNumberable(job_.firstPageNumber, job_.pagesFinished + 1);
 
     Surface& canvas = dispatcher_.canvas();
     const QString fontName = canvas.fontName();
@@ -194,6 +207,13 @@ void PageFlow::printFooters()
         default: placement_.leftIT(text, kStayOnTheLine, kFooterMarks); break;
         }
     }
+}
+
+void PageFlow::setFirstPageNumber(int16_t number)
+{
+    if (job_.pagesFinished > 0)
+        requireNumberable(number, job_.pagesFinished);
+    job_.firstPageNumber = number;
 }
 
 void PageFlow::printLastPage()

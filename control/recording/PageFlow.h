@@ -40,12 +40,18 @@ public:
     // is empty, makes the item file whole, fills the page list and hides
     // the formatting indicator. The control shows the preview after it.
     void printLastPage();
+    // FirstPageNumber: the number shown on the job's first page. Throws
+    // PavoError (overflow) and keeps the number in force when a page the
+    // job has finished would be numbered past 32767; a page still to be
+    // finished is refused when it is finished.
+    void setFirstPageNumber(int16_t number);
 
     // The page-number block and the footers of the page being finished.
     // Throws PavoError (overflow) and changes nothing when the job has no
-    // room for the page or its records. The canvas gets back its font name,
-    // size and colour; bold, italic and underline stay as the page-number
-    // line left them.
+    // room for the page or its records, or the page's number would pass
+    // 32767 (the page lists and the print run count pages in 16 bits, and
+    // would drop it). The canvas gets back its font name, size and colour;
+    // bold, italic and underline stay as the page-number line left them.
     void finishPage();
 
 private:

@@ -54,12 +54,22 @@ bool RandomAccessFile::replaceWithNew(const QString& path)
 
 bool RandomAccessFile::openOrCreate(const QString& path)
 {
+    return openRegular(path, O_RDWR | O_CREAT);
+}
+
+bool RandomAccessFile::openToRead(const QString& path)
+{
+    return openRegular(path, O_RDONLY);
+}
+
+bool RandomAccessFile::openRegular(const QString& path, int access)
+{
     close();
     path_ = path;
     const QByteArray name = QFile::encodeName(path);
     // Not blocking, so that a pipe of this name cannot hold the open until a
     // writer comes; the type check below refuses it at once.
-    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+    fd_ = ::open(name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, kNewFileMode);
     if (fd_ < 0)
         return failed();
     struct stat status {};

@@ -34,6 +34,9 @@ public:
     // Opens `path`, creating it when absent. Refuses, without writing or
     // waiting, a symbolic link and anything that is not a regular file.
     bool openOrCreate(const QString& path);
+    // Opens the regular file `path` for reading only; refuses, without
+    // waiting, a symbolic link and anything that is not a regular file.
+    bool openToRead(const QString& path);
     void close();
 
     bool isOpen() const { return fd_ >= 0; }
@@ -64,6 +67,8 @@ public:
 
 private:
     bool failed();
+    // Opens `path` with `access` (open's flags), as openOrCreate describes.
+    bool openRegular(const QString& path, int access);
 
     int fd_ = -1;
     int error_ = 0;

@@ -83,11 +83,20 @@ SavedPrintFile::Opened SavedPrintFile::open(const QString& name, const QStringLi
         ::close(fd);
         return Opened::CannotOpen;
     }
+    name_ = name;
     registered_ = canonical(name);
     OpenForSaving& registry = openForSaving();
     const std::lock_guard lock(registry.mutex);
     registry.paths.insert(registered_);
     return Opened::Yes;
+}
+
+bool SavedPrintFile::stillNamed() const
+{
+    struct stat status {};
+    if (!file_.isOpen() || ::fstat(file_.handle(), &status) != 0)
+        return true;
+    return status.st_nlink > 0;
 }
 
 void SavedPrintFile::close()
@@ -99,6 +108,7 @@ void SavedPrintFile::close()
         registered_.clear();
     }
     file_.close();
+    name_.clear();
 }
 
 } // namespace Pavo::Internal::savedprint

@@ -31,12 +31,18 @@ public:
 
     bool isOpen() const { return file_.isOpen(); }
     QFile& file() { return file_; }
+    // The name the host gave, for messages.
+    const QString& name() const { return name_; }
+    // False once the open file has lost its name (it, or its directory, was
+    // removed): what is written then is lost when it closes.
+    bool stillNamed() const;
 
     // True while some control of the process holds `path` open for saving.
     static bool isOpenForSaving(const QString& path);
 
 private:
     QFile file_;
+    QString name_;
     QString registered_;
 };
 

@@ -3,6 +3,7 @@
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include "ControlServices.h"
+#include "HostSignals.h"
 #include "MessageRoutine.h"
 #include "MessageTable.h"
 #include "PositionChangeMarks.h"
@@ -63,10 +64,20 @@ struct PavoPP1LTR::Impl {
     Pavo::Internal::savedprint::SavedPrintFile savedPrint;
     bool suppressionBeforeSaving = false;
     // Teardown: writes an armed saved print file, then closes every file this
-    // control opened (and no other control's). Never throws.
+    // control opened (and no other control's). Never throws. A saved print
+    // that cannot be written (its directory or the job's was removed, a
+    // record cannot be read, the file cannot be written) is told in a
+    // message box: no one else is left to tell it.
     void closeFilesAtTeardown() noexcept;
+    // Writes the armed saved print file; the reason when it was not written
+    // whole, else empty. Throws PavoError when the job cannot be read.
+    QString writeSavedPrintAtTeardown();
 
     QString versionText;
+    // The folder the next job start uses; empty is the current directory.
+    QString jobDirectory;
+    // The signals the host follows; made with the control, before its window.
+    std::unique_ptr<Pavo::Internal::HostSignals> hostSignals;
 
     // fxPrintWithoutPreview (PrintingMembers.cpp).
     bool printWithoutPreview = false;

@@ -6,11 +6,26 @@
 #include <PavoPP1LTR/PavoError.h>
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <new>
 #include <type_traits>
 
 namespace Pavo {
+
+namespace {
+
+// A twips or points value given by name as a double, for the float the
+// control keeps; one that no float holds is refused, not cut.
+float toFloat(double value)
+{
+    if (std::isfinite(value) && std::abs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw PavoError(PavoError::Overflow, QStringLiteral("Overflow: %1 is too large for the property").arg(value));
+    return static_cast<float>(value);
+}
+
+} // namespace
 
 LateBoundInterface::LateBoundInterface(QWidget* parent) : QWidget(parent) {}
 
@@ -51,14 +66,14 @@ template <class Call> auto LateBoundInterface::byName(Call&& call) -> decltype(c
 }
 
 // Properties.
-float LateBoundInterface::CurrentX() { return byName([&] { return control().CurrentX(); }); }
-void LateBoundInterface::setCurrentX(float value) { byName([&] { control().setCurrentX(value); }); }
-float LateBoundInterface::CurrentY() { return byName([&] { return control().CurrentY(); }); }
-void LateBoundInterface::setCurrentY(float value) { byName([&] { control().setCurrentY(value); }); }
+double LateBoundInterface::CurrentX() { return byName([&] { return control().CurrentX(); }); }
+void LateBoundInterface::setCurrentX(double value) { byName([&] { control().setCurrentX(toFloat(value)); }); }
+double LateBoundInterface::CurrentY() { return byName([&] { return control().CurrentY(); }); }
+void LateBoundInterface::setCurrentY(double value) { byName([&] { control().setCurrentY(toFloat(value)); }); }
 QString LateBoundInterface::FontName() { return byName([&] { return control().FontName(); }); }
 void LateBoundInterface::setFontName(const QString& value) { byName([&] { control().setFontName(value); }); }
-float LateBoundInterface::FontSize() { return byName([&] { return control().FontSize(); }); }
-void LateBoundInterface::setFontSize(float value) { byName([&] { control().setFontSize(value); }); }
+double LateBoundInterface::FontSize() { return byName([&] { return control().FontSize(); }); }
+void LateBoundInterface::setFontSize(double value) { byName([&] { control().setFontSize(toFloat(value)); }); }
 bool LateBoundInterface::FontBold() { return byName([&] { return control().FontBold(); }); }
 void LateBoundInterface::setFontBold(bool value) { byName([&] { control().setFontBold(value); }); }
 bool LateBoundInterface::FontItalic() { return byName([&] { return control().FontItalic(); }); }
@@ -73,16 +88,16 @@ int32_t LateBoundInterface::ForeColor() { return byName([&] { return control().F
 void LateBoundInterface::setForeColor(int32_t value) { byName([&] { control().setForeColor(value); }); }
 QFont LateBoundInterface::Font() { return byName([&] { return control().Font(); }); }
 void LateBoundInterface::setFontObject(const QFont& value) { byName([&] { control().setFontObject(value); }); }
-float LateBoundInterface::ScaleWidth() { return byName([&] { return control().ScaleWidth(); }); }
-void LateBoundInterface::setScaleWidth(float value) { byName([&] { control().setScaleWidth(value); }); }
-float LateBoundInterface::ScaleHeight() { return byName([&] { return control().ScaleHeight(); }); }
-void LateBoundInterface::setScaleHeight(float value) { byName([&] { control().setScaleHeight(value); }); }
-float LateBoundInterface::gtPrWidth() { return byName([&] { return control().gtPrWidth(); }); }
-void LateBoundInterface::setGtPrWidth(float value) { byName([&] { control().setGtPrWidth(value); }); }
-float LateBoundInterface::currentYofPageNumber() { return byName([&] { return control().currentYofPageNumber(); }); }
-void LateBoundInterface::setCurrentYofPageNumber(float value)
+double LateBoundInterface::ScaleWidth() { return byName([&] { return control().ScaleWidth(); }); }
+void LateBoundInterface::setScaleWidth(double value) { byName([&] { control().setScaleWidth(toFloat(value)); }); }
+double LateBoundInterface::ScaleHeight() { return byName([&] { return control().ScaleHeight(); }); }
+void LateBoundInterface::setScaleHeight(double value) { byName([&] { control().setScaleHeight(toFloat(value)); }); }
+double LateBoundInterface::gtPrWidth() { return byName([&] { return control().gtPrWidth(); }); }
+void LateBoundInterface::setGtPrWidth(double value) { byName([&] { control().setGtPrWidth(toFloat(value)); }); }
+double LateBoundInterface::currentYofPageNumber() { return byName([&] { return control().currentYofPageNumber(); }); }
+void LateBoundInterface::setCurrentYofPageNumber(double value)
 {
-    byName([&] { control().setCurrentYofPageNumber(value); });
+    byName([&] { control().setCurrentYofPageNumber(toFloat(value)); });
 }
 
 bool LateBoundInterface::gtAfterPage() { return byName([&] { return control().gtAfterPage(); }); }
@@ -97,6 +112,11 @@ bool LateBoundInterface::tfPrintFooter1() { return byName([&] { return control()
 void LateBoundInterface::setTfPrintFooter1(bool value) { byName([&] { control().setTfPrintFooter1(value); }); }
 bool LateBoundInterface::Header() { return byName([&] { return control().Header(); }); }
 void LateBoundInterface::setHeader(bool value) { byName([&] { control().setHeader(value); }); }
+QString LateBoundInterface::jobDirectory() { return byName([&] { return control().jobDirectory(); }); }
+void LateBoundInterface::setJobDirectory(const QString& value)
+{
+    byName([&] { control().setJobDirectory(value); });
+}
 
 // Methods.
 void LateBoundInterface::StartPavoPrintPreview() { byName([&] { control().StartPavoPrintPreview(); }); }
@@ -346,8 +366,22 @@ void LateBoundInterface::fxPrintWithoutPreview(bool tfPrintWithoutPreview)
 // The preview window's members.
 int32_t LateBoundInterface::BackColor() { return byName([&] { return control().BackColor(); }); }
 void LateBoundInterface::setBackColor(int32_t value) { byName([&] { control().setBackColor(value); }); }
-int16_t LateBoundInterface::Zoom() { return byName([&] { return control().Zoom(); }); }
-void LateBoundInterface::setZoom(int16_t value) { byName([&] { control().setZoom(value); }); }
+int LateBoundInterface::Zoom() { return byName([&] { return static_cast<int>(control().Zoom()); }); }
+void LateBoundInterface::setZoom(int value)
+{
+    // A value that is no 16-bit number is no zoom step either: ignored.
+    byName([&] { control().setZoom(value >= 0 && value <= INT16_MAX ? static_cast<int16_t>(value) : int16_t{-1}); });
+}
+QString LateBoundInterface::fxAsciiChar() { return byName([&] { return control().fxAsciiChar(); }); }
+void LateBoundInterface::setFxAsciiChar(const QString& value) { byName([&] { control().setFxAsciiChar(value); }); }
+double LateBoundInterface::DrawWidth() { return byName([&] { return control().DrawWidth(); }); }
+void LateBoundInterface::setDrawWidth(double value) { byName([&] { control().setDrawWidth(toFloat(value)); }); }
+double LateBoundInterface::gtMaxp() { return byName([&] { return control().gtMaxp(); }); }
+void LateBoundInterface::setGtMaxp(double value) { byName([&] { control().setGtMaxp(toFloat(value)); }); }
+double LateBoundInterface::gtMinp() { return byName([&] { return control().gtMinp(); }); }
+void LateBoundInterface::setGtMinp(double value) { byName([&] { control().setGtMinp(toFloat(value)); }); }
+QFont LateBoundInterface::fxCharset() { return byName([&] { return control().fxCharset(); }); }
+void LateBoundInterface::setFxCharset(const QFont& value) { byName([&] { control().setFxCharset(value); }); }
 bool LateBoundInterface::AutoSize() { return byName([&] { return control().AutoSize(); }); }
 void LateBoundInterface::setAutoSize(bool value) { byName([&] { control().setAutoSize(value); }); }
 bool LateBoundInterface::AutoRedraw() { return byName([&] { return control().AutoRedraw(); }); }

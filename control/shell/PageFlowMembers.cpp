@@ -85,7 +85,7 @@ void PavoPP1LTR::PrintingLineAbovePagenumber(const QString& CharforPrintingTheLi
     d->pageFlowState.setLineAbove(CharforPrintingTheLine);
 }
 
-void PavoPP1LTR::fxNumberOfFirstPage(int16_t X) { d->job.firstPageNumber = X; }
+void PavoPP1LTR::fxNumberOfFirstPage(int16_t X) { d->pageFlow.setFirstPageNumber(X); }
 
 QString PavoPP1LTR::fxFontnameNumberpage() { return {}; }
 float PavoPP1LTR::fxFontsizeNumberpage() { return 0; }
@@ -106,6 +106,8 @@ void PavoPP1LTR::Impl::endJob()
     job.afterPage = true;
     window->showIndicator({pageFlowState.indicator.caption, false});
     window->navigation().centreAllPagesIfAsked();
+    // The host hears of the job's end before the job goes to paper.
+    hostSignals->jobEnded(static_cast<int>(pages.entries.size()));
     if (printWithoutPreview)
         printJobWithoutPreview();
 }

@@ -57,6 +57,7 @@ PavoPP1LTR::PavoPP1LTR(QWidget* parent) : PavoPP1LTR(nullptr, parent) {}
 PavoPP1LTR::PavoPP1LTR(std::unique_ptr<Impl> impl, QWidget* parent)
     : LateBoundInterface(parent), d(impl ? std::move(impl) : std::make_unique<Impl>(nullptr))
 {
+    d->hostSignals = std::make_unique<Pavo::Internal::HostSignals>(*this);
     d->makeWindow(*this);
 }
 

@@ -8,12 +8,26 @@
 
 #include <QDir>
 
+namespace {
+
+// The job's folder in full, so that every error names its files in full: a
+// relative one, like the default, is taken from the current directory at
+// the job's start.
+QString jobFolder(const QString& given)
+{
+    if (given.isEmpty())
+        return QDir::currentPath();
+    return QDir::cleanPath(QDir::current().absoluteFilePath(given));
+}
+
+} // namespace
+
 void PavoPP1LTR::StartPavoPrintPreview()
 {
     Impl& c = *d;
     const Pavo::Internal::JobPageSetup page = Pavo::Internal::startRecording(
         {c.files, c.job, c.drawing, c.geometry, c.pageFlowState, c.headerSlots, *c.pageCanvas},
-        *c.services->printers, QDir::currentPath());
+        *c.services->printers, jobFolder(c.jobDirectory));
     // A job is saved only when SavePrint names the file after the start.
     c.savedPrint.close();
 
@@ -21,3 +35,6 @@ void PavoPP1LTR::StartPavoPrintPreview()
 
     c.versionText = QStringLiteral("%1.%2.%3").arg(PAVO_VERSION_MAJOR).arg(PAVO_VERSION_MINOR).arg(PAVO_VERSION_PATCH);
 }
+
+QString PavoPP1LTR::jobDirectory() const { return d->jobDirectory; }
+void PavoPP1LTR::setJobDirectory(const QString& folder) { d->jobDirectory = folder; }

@@ -23,6 +23,7 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
     if (printer.isEmpty()) {
         messages.beep();
         messages.show(texts.printerProblem, MessageButtons::Ok, MessageIcon::Exclamation);
+        hostSignals->printFinished(false, 0);
         return;
     }
     // Without preview the job is printed from its first page, numbered 1.
@@ -35,6 +36,7 @@ void PavoPP1LTR::Impl::printJobWithoutPreview()
         return run.run(source, lastPageIndex, PrintSettings::withoutPreview(lastPageIndex, target->colourMode()),
                        1.0, QStringLiteral("PavoPP1LTR"));
     }();
+    hostSignals->printFinished(outcome.printed, outcome.sheets);
     // The job is on paper: the preview closes as its Close button closes it.
     // After a printer problem it stays, so that the job can still be seen.
     if (outcome.printed && window)
@@ -69,5 +71,7 @@ Pavo::Internal::PrintOutcome PavoPP1LTR::Impl::printFromDialog(const QString& pr
     const PrintJobSource source = printJobSource();
     PrintRun run(*target, *messageRoutine, printMessages());
     // The window shows the hourglass around the run (PrinterFrame::confirm).
-    return run.run(source, view.lastPageIndex, settings, view.zoom, QStringLiteral("PavoPP1LTR"));
+    const PrintOutcome outcome = run.run(source, view.lastPageIndex, settings, view.zoom, QStringLiteral("PavoPP1LTR"));
+    hostSignals->printFinished(outcome.printed, outcome.sheets);
+    return outcome;
 }

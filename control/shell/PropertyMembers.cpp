@@ -4,6 +4,7 @@
 #include "ControlImpl.h"
 
 #include "../viewer/NavigationController.h"
+#include "../window/PageView.h"
 #include "../window/PreviewWindow.h"
 
 #include <QResizeEvent>
@@ -60,9 +61,70 @@ void PavoPP1LTR::setDontConsiderForCenter(bool on)
     d->propertyChanged("DontConsiderForCenter");
 }
 
+QString PavoPP1LTR::fxAsciiChar() const { return d->stored.asciiChar; }
+
+void PavoPP1LTR::setFxAsciiChar(const QString& text)
+{
+    d->stored.asciiChar = text;
+    d->propertyChanged("fxAsciiChar");
+}
+
+float PavoPP1LTR::DrawWidth() const { return d->stored.drawWidth; }
+
+void PavoPP1LTR::setDrawWidth(float width)
+{
+    d->stored.drawWidth = width;
+    d->propertyChanged("DrawWidth");
+}
+
+float PavoPP1LTR::gtMaxp() const { return d->stored.maxp; }
+
+void PavoPP1LTR::setGtMaxp(float twips)
+{
+    d->stored.maxp = twips;
+    d->propertyChanged("gtMaxp");
+}
+
+float PavoPP1LTR::gtMinp() const { return d->stored.minp; }
+
+void PavoPP1LTR::setGtMinp(float twips)
+{
+    d->stored.minp = twips;
+    d->propertyChanged("gtMinp");
+}
+
+QFont PavoPP1LTR::fxCharset() const { return d->window->pageView().font(); }
+
+void PavoPP1LTR::setFxCharset(const QFont& font)
+{
+    d->stored.pageCanvasFont = font;
+    d->window->pageView().setFont(font);
+    d->propertyChanged("fxCharset");
+}
+
 void PavoPP1LTR::initProperties() { d->initialiseProperties(*this); }
 void PavoPP1LTR::readProperties() { d->readStoredProperties(*this); }
 void PavoPP1LTR::writeProperties() const { d->writeStoredProperties(); }
+
+void PavoPP1LTR::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && d)
+        d->drawing.font = font();
+}
+
+bool PavoPP1LTR::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        // Qt's own dynamic properties start with "_q_".
+        if (!name.startsWith("_q_"))
+            qWarning("PavoPP1LTR: \"%s\" is no property of the control: it is kept as a dynamic property and "
+                     "changes nothing",
+                     name.constData());
+    }
+    return LateBoundInterface::event(event);
+}
 
 void PavoPP1LTR::resizeEvent(QResizeEvent* event)
 {

@@ -205,19 +205,33 @@ void PavoPP1LTR::ReadPrint(const QString& FileName)
         c.services->messages->beep();
 }
 
+QString PavoPP1LTR::Impl::writeSavedPrintAtTeardown()
+{
+    // Never into a directory that is gone: the file would vanish unseen
+    // when it is closed.
+    files.requireStillNamed();
+    QFile& out = savedPrint.file();
+    const QString name = savedPrint.name();
+    if (!savedPrint.stillNamed())
+        return QStringLiteral("The saved print file \"%1\" has been removed with its directory.").arg(name);
+    Pavo::Internal::savedprint::SavedPrintWriter::Settings settings;
+    settings.zoom = view.zoom;
+    settings.zoomCurrentX = view.zoomOptions.currentX;
+    settings.charRowDirection = drawing.charRowDirection;
+    settings.pageNumberLineY = geometry.pageNumberLineY;
+    if (!Pavo::Internal::savedprint::writeSavedPrint(files, out, settings) || !out.flush())
+        return QStringLiteral("The saved print file \"%1\" cannot be written: %2").arg(name, out.errorString());
+    return {};
+}
+
 void PavoPP1LTR::Impl::closeFilesAtTeardown() noexcept
 {
+    QString notSaved;
     try {
-        if (savedPrint.isOpen() && files.isOpen()) {
-            Pavo::Internal::savedprint::SavedPrintWriter::Settings settings;
-            settings.zoom = view.zoom;
-            settings.zoomCurrentX = view.zoomOptions.currentX;
-            settings.charRowDirection = drawing.charRowDirection;
-            settings.pageNumberLineY = geometry.pageNumberLineY;
-            Pavo::Internal::savedprint::writeSavedPrint(files, savedPrint.file(), settings);
-        }
-    } catch (const std::exception&) {
-        // The control is going: what was written stays, nothing is reported.
+        if (savedPrint.isOpen() && files.isOpen())
+            notSaved = writeSavedPrintAtTeardown();
+    } catch (const std::exception& e) {
+        notSaved = QString::fromUtf8(e.what());
     }
     savedPrint.close();
     try {
@@ -225,5 +239,13 @@ void PavoPP1LTR::Impl::closeFilesAtTeardown() noexcept
     } catch (const std::exception&) {
         // The files are closed all the same; records that could not be
         // written out go with the control.
+    }
+    if (notSaved.isEmpty())
+        return;
+    try {
+        services->messages->beep();
+        services->messages->show(notSaved, MessageButtons::Ok, MessageIcon::Warning);
+    } catch (...) {
+        // A message box that cannot be shown leaves nothing more to tell.
     }
 }

@@ -31,8 +31,14 @@ void PavoPP1LTR::Impl::makeWindow(QWidget& control)
 
     // Close: the job's counts went to 0 in the controller; the output
     // surface lets go of what it measured and the host's window is unloaded.
-    QObject::connect(&window->navigation(), &Pavo::Internal::NavigationController::closeRequested, window.get(),
+    Pavo::Internal::NavigationController& navigation = window->navigation();
+    QObject::connect(&navigation, &Pavo::Internal::NavigationController::pageChanged, window.get(),
+                     [this](int page) { hostSignals->pageShown(page); });
+    QObject::connect(&navigation, &Pavo::Internal::NavigationController::zoomChanged, window.get(),
+                     [this](int step) { hostSignals->zoomShown(step); });
+    QObject::connect(&navigation, &Pavo::Internal::NavigationController::closeRequested, window.get(),
                      [this, &control] {
+                         hostSignals->previewClosed();
                          pageCanvas->clear();
                          pageCanvas->forgetMeasuredTexts();
                          services->hostWindow->unload(control);
@@ -51,6 +57,7 @@ void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
         Pavo::Internal::screenFactor(*services->screen), viewport,
         Pavo::Internal::pageAt100(page, geometry, viewport, view.pageAt100.printerLogicalWidth));
     messageTable.restoreDefaults();
+    hostSignals->jobStarted();
     window->startJob();
 }
 

@@ -148,7 +148,14 @@ void NavigationController::pressPageButton(PageButton button)
         break;
     case PageButton::Last: page = first + view_.lastPageIndex; break;
     }
-    drawPage();
+    try {
+        drawPage();
+    } catch (...) {
+        // The page list names the page on show also when it cannot be
+        // drawn (its records were cut from the job file).
+        emit pageChanged(page);
+        throw;
+    }
     // The page before or after opens at its top; First and Last keep the
     // vertical position.
     if (button == PageButton::Previous || button == PageButton::Next)

@@ -62,11 +62,7 @@ void PageCentering::writeShifts(RecordNumber first, RecordNumber last, const Cen
         block_.resize(count * kRecord);
         const RecordNumber got = files_.readRecords(blockFirst, block_);
         if (static_cast<std::size_t>(got) < count)
-            throw PavoError(PavoError::DeviceIoError,
-                            QStringLiteral("The job item file \"%1\" ends before record %2: it was cut short while "
-                                           "the preview was open")
-                                .arg(files_.itemPath())
-                                .arg(blockFirst + got));
+            throw files_.cutShort(blockFirst + got);
         for (std::size_t i = 0; i < count; ++i) {
             const RecordNumber r = blockFirst + static_cast<RecordNumber>(i);
             if (progress) {

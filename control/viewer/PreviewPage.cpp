@@ -3,6 +3,7 @@
 #include "ViewState.h"
 #include "ZoomSteps.h"
 
+#include "../recording/JobFiles.h"
 #include "../recording/JobState.h"
 #include "../recording/PageGeometry.h"
 
@@ -15,7 +16,7 @@ namespace Pavo::Internal {
 
 PreviewPage::PreviewPage(Surface& page, JobFiles& files, const JobState& job, const PageGeometry& geometry,
                          const PictureLoader& pictures)
-    : page_(page), job_(job), replay_(page, files, geometry, pictures)
+    : page_(page), files_(files), job_(job), replay_(page, files, geometry, pictures)
 {
 }
 
@@ -36,6 +37,9 @@ PageLayout PreviewPage::layOut(const ViewState& view, std::optional<RecordRange>
     sizePage(view, measured.has_value(), layout);
     try {
         layout.range = measured ? *measured : pageRecordRange(job_, view.lastPageIndex, view.currentPage, view.range);
+        // A file cut short would show its missing records as blank items.
+        if (!layout.range.empty())
+            files_.requireRecordsThrough(layout.range.last);
         replay_.replay(layout.range);
         layout.pageDrawn = true;
     } catch (...) {

@@ -33,7 +33,9 @@ struct ViewState;
 //    is shown), and, for a page drawn to its end, gtAfterPage cleared.
 // The layout is put in force by applyLayout. When the records cannot be
 // read or a picture not loaded, the layout holds the failure, with the page
-// partly drawn and steps 3 and 4 as far as they went.
+// partly drawn and steps 3 and 4 as far as they went; an item file that no
+// longer holds the page's last record (cut short by another process) is
+// that failure before anything is drawn.
 class PreviewPage {
 public:
     // Everything is borrowed and must outlive the preview page.
@@ -61,6 +63,7 @@ private:
     void takeReplayResults(const ViewState& view, PageLayout& layout) const;
 
     Surface& page_;
+    JobFiles& files_;
     const JobState& job_;
     RecordReplay replay_;
     Surface* pageCanvas_ = nullptr;

@@ -3,8 +3,6 @@
 #include "../recording/JobFiles.h"
 #include "../recording/LittleEndian.h"
 
-#include <PavoPP1LTR/PavoError.h>
-
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -54,16 +52,6 @@ int16_t int16At(const unsigned char* bytes)
     return LittleEndianReader(bytes).get<int16_t>();
 }
 
-[[noreturn]] void cutShort(const JobFiles& files, RecordNumber first, RecordNumber to)
-{
-    throw PavoError(PavoError::DeviceIoError,
-                    QStringLiteral("The job item file \"%1\" ends before record %2 of %3: it was cut short "
-                                   "while the preview was open")
-                        .arg(files.itemPath())
-                        .arg(first)
-                        .arg(to));
-}
-
 // Where `wanted` (not empty) starts in `text`, or null.
 const char* findIn(std::string_view text, std::string_view wanted)
 {
@@ -110,7 +98,7 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
             records = block_.data();
         }
         if (got == 0)
-            cutShort(files, first, to);
+            throw files.cutShort(first);
         if (auto hit = scan(records, got, first, wanted))
             return hit;
         first += got;

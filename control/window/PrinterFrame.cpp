@@ -32,11 +32,12 @@ constexpr int32_t kCancelRed = 0x8080FF;
 constexpr double kOpeningTop = 400;
 
 
-// A page list's text as a shown page number.
+// A page list's text as a shown page number; a job may be numbered from
+// below 1 on.
 int16_t pageNumberOf(const QString& text)
 {
     const double value = copies::leadingNumber(text);
-    return static_cast<int16_t>(std::clamp(value, 0.0, 32767.0));
+    return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 
 } // namespace
@@ -100,7 +101,10 @@ void PrinterFrame::build()
 
 bool PrinterFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == copies_ && event->type() == QEvent::FocusOut && isVisible())
+    // Only what was typed since the last check is checked: a box the
+    // question itself takes the focus to, or OK after leaving the box, does
+    // not ask again about a number already answered.
+    if (watched == copies_ && event->type() == QEvent::FocusOut && isVisible() && copiesEdited_)
         guarded(context_.messages, [&] { checkCopies(); });
     return QGroupBox::eventFilter(watched, event);
 }
@@ -252,13 +256,17 @@ void PrinterFrame::confirm()
             frame->hide();
         }
     };
+    PrintOutcome outcome;
     {
         const HideAfterRun hideAfter{cancelPrinting, this};
         const BusyPointer busy;
-        links_.print(printer, chosen);
+        outcome = links_.print(printer, chosen);
     }
-    // The preview at its own zoom again.
-    redrawPage_();
+    // The preview at its own zoom again. After a problem the run told, the
+    // page stays as it is: drawing it again would tell a cut-short job file
+    // a second time.
+    if (outcome.printed)
+        redrawPage_();
 }
 
 void PrinterFrame::abandon()

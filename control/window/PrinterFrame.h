@@ -52,7 +52,8 @@ public:
     void open();
     // The printer list's choice becomes the current printer.
     void printerChosen();
-    // The copies box losing the focus.
+    // The copies box losing the focus, with a number typed since the last
+    // check.
     void checkCopies();
     void showPrinterSetup();
     // OK: the print run with the dialog's values, the hourglass meanwhile;

@@ -41,14 +41,16 @@ namespace Pavo {
 //     float LateBoundInterface::gtLeftMargin() { return byName([&] { return control().gtLeftMargin(); }); }
 class PAVOPP1LTR_EXPORT LateBoundInterface : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int lastErrorNumber READ lastErrorNumber)
-    Q_PROPERTY(QString lastErrorDescription READ lastErrorDescription)
+    Q_PROPERTY(int lastErrorNumber READ lastErrorNumber DESIGNABLE false)
+    Q_PROPERTY(QString lastErrorDescription READ lastErrorDescription DESIGNABLE false)
 
     // Members reached by name; see the PavoPP1LTR member of the same name.
-    Q_PROPERTY(float CurrentX READ CurrentX WRITE setCurrentX)
-    Q_PROPERTY(float CurrentY READ CurrentY WRITE setCurrentY)
+    // Properties in twips and points are double here, the type forms and
+    // form designers hold; a value beyond float fails as overflow (6).
+    Q_PROPERTY(double CurrentX READ CurrentX WRITE setCurrentX)
+    Q_PROPERTY(double CurrentY READ CurrentY WRITE setCurrentY)
     Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
-    Q_PROPERTY(float FontSize READ FontSize WRITE setFontSize)
+    Q_PROPERTY(double FontSize READ FontSize WRITE setFontSize)
     Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
     Q_PROPERTY(bool FontItalic READ FontItalic WRITE setFontItalic)
     Q_PROPERTY(bool FontUnderline READ FontUnderline WRITE setFontUnderline)
@@ -56,20 +58,30 @@ class PAVOPP1LTR_EXPORT LateBoundInterface : public QWidget {
     Q_PROPERTY(bool FontTransparent READ FontTransparent WRITE setFontTransparent)
     Q_PROPERTY(int32_t ForeColor READ ForeColor WRITE setForeColor)
     Q_PROPERTY(QFont Font READ Font WRITE setFontObject)
-    Q_PROPERTY(float ScaleWidth READ ScaleWidth WRITE setScaleWidth)
-    Q_PROPERTY(float ScaleHeight READ ScaleHeight WRITE setScaleHeight)
-    Q_PROPERTY(float gtPrWidth READ gtPrWidth WRITE setGtPrWidth)
-    Q_PROPERTY(float currentYofPageNumber READ currentYofPageNumber WRITE setCurrentYofPageNumber)
+    // Read-only: a form designer offers them for no editing (setting one
+    // there raises 387, and only a job start changes them).
+    Q_PROPERTY(double ScaleWidth READ ScaleWidth WRITE setScaleWidth DESIGNABLE false)
+    Q_PROPERTY(double ScaleHeight READ ScaleHeight WRITE setScaleHeight DESIGNABLE false)
+    Q_PROPERTY(double gtPrWidth READ gtPrWidth WRITE setGtPrWidth DESIGNABLE false)
+    Q_PROPERTY(double currentYofPageNumber READ currentYofPageNumber WRITE setCurrentYofPageNumber DESIGNABLE false)
     Q_PROPERTY(bool gtAfterPage READ gtAfterPage WRITE setGtAfterPage)
     Q_PROPERTY(bool dontPrintNumberPage READ dontPrintNumberPage WRITE setDontPrintNumberPage)
     Q_PROPERTY(bool tfPrintFooter1 READ tfPrintFooter1 WRITE setTfPrintFooter1)
     Q_PROPERTY(bool Header READ Header WRITE setHeader)
+    Q_PROPERTY(QString jobDirectory READ jobDirectory WRITE setJobDirectory DESIGNABLE false)
     // The preview window's properties.
     Q_PROPERTY(int32_t BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(int16_t Zoom READ Zoom WRITE setZoom)
+    // An int, which forms and form designers hold; outside 0 to 18 ignored.
+    Q_PROPERTY(int Zoom READ Zoom WRITE setZoom)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE setAutoRedraw)
     Q_PROPERTY(bool DontConsiderForCenter READ DontConsiderForCenter WRITE setDontConsiderForCenter)
+    // Stored with the form only.
+    Q_PROPERTY(QString fxAsciiChar READ fxAsciiChar WRITE setFxAsciiChar)
+    Q_PROPERTY(double DrawWidth READ DrawWidth WRITE setDrawWidth)
+    Q_PROPERTY(double gtMaxp READ gtMaxp WRITE setGtMaxp)
+    Q_PROPERTY(double gtMinp READ gtMinp WRITE setGtMinp)
+    Q_PROPERTY(QFont fxCharset READ fxCharset WRITE setFxCharset)
 
 public:
     // The error of the last call by name: its PavoError number (0 when it
@@ -92,14 +104,14 @@ private:
     template <class Call> auto byName(Call&& call) -> decltype(call());
     void raise(int number, const QString& description);
 
-    float CurrentX();
-    void setCurrentX(float value);
-    float CurrentY();
-    void setCurrentY(float value);
+    double CurrentX();
+    void setCurrentX(double value);
+    double CurrentY();
+    void setCurrentY(double value);
     QString FontName();
     void setFontName(const QString& value);
-    float FontSize();
-    void setFontSize(float value);
+    double FontSize();
+    void setFontSize(double value);
     bool FontBold();
     void setFontBold(bool value);
     bool FontItalic();
@@ -114,14 +126,14 @@ private:
     void setForeColor(int32_t value);
     QFont Font();
     void setFontObject(const QFont& value);
-    float ScaleWidth();
-    void setScaleWidth(float value);
-    float ScaleHeight();
-    void setScaleHeight(float value);
-    float gtPrWidth();
-    void setGtPrWidth(float value);
-    float currentYofPageNumber();
-    void setCurrentYofPageNumber(float value);
+    double ScaleWidth();
+    void setScaleWidth(double value);
+    double ScaleHeight();
+    void setScaleHeight(double value);
+    double gtPrWidth();
+    void setGtPrWidth(double value);
+    double currentYofPageNumber();
+    void setCurrentYofPageNumber(double value);
     bool gtAfterPage();
     void setGtAfterPage(bool value);
     bool dontPrintNumberPage();
@@ -130,17 +142,29 @@ private:
     void setTfPrintFooter1(bool value);
     bool Header();
     void setHeader(bool value);
+    QString jobDirectory();
+    void setJobDirectory(const QString& value);
     // The preview window's.
     int32_t BackColor();
     void setBackColor(int32_t value);
-    int16_t Zoom();
-    void setZoom(int16_t value);
+    int Zoom();
+    void setZoom(int value);
     bool AutoSize();
     void setAutoSize(bool value);
     bool AutoRedraw();
     void setAutoRedraw(bool value);
     bool DontConsiderForCenter();
     void setDontConsiderForCenter(bool value);
+    QString fxAsciiChar();
+    void setFxAsciiChar(const QString& value);
+    double DrawWidth();
+    void setDrawWidth(double value);
+    double gtMaxp();
+    void setGtMaxp(double value);
+    double gtMinp();
+    void setGtMinp(double value);
+    QFont fxCharset();
+    void setFxCharset(const QFont& value);
 
     Q_INVOKABLE void StartPavoPrintPreview();
     Q_INVOKABLE QString gtVersion();

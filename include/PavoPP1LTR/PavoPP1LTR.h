@@ -54,6 +54,13 @@ public:
     // Major, minor and revision of the library joined by "."; empty until a
     // job has been started.
     QString gtVersion() const;
+    // The folder the next StartPavoPrintPreview puts "pavo.rpt" and
+    // "pavo.dfn" in; empty, the default, is the current directory at the
+    // job's start. The job that is open keeps its folder. A folder that is
+    // missing, not writable, a file or a symbolic link makes the start throw
+    // PavoError (75) naming the folder.
+    QString jobDirectory() const;
+    void setJobDirectory(const QString& folder);
 
     // Drawing state. The setters apply the value to the page canvas; an
     // illegal font name, size or colour is warned about once in the life of
@@ -248,7 +255,10 @@ public:
     // empty string or a blank turns the row off.
     void PrintingLineAbovePagenumber(const QString& CharforPrintingTheLine);
     // The number of the first page; a job started with a number below 1
-    // begins at 1.
+    // begins at 1. Page numbers end at 32767: throws PavoError (overflow)
+    // and keeps the number in force when a page already finished would pass
+    // it, and a page that would pass it fails when it is finished (printPage,
+    // checkMin1, checkMin2, printLastPage) as a 32768th page does.
     void fxNumberOfFirstPage(int16_t X);
     // Kept for hosts that call them: they return "", 0, 0 and false and
     // change nothing.
@@ -342,6 +352,19 @@ public:
     // Reading it at run time raises error 393; setting is always allowed.
     bool DontConsiderForCenter() const;
     void setDontConsiderForCenter(bool on);
+    // Stored with the host's form and changing nothing else, so that a form
+    // designer can hold them: "fxAsciiChar", "DrawWidth", "gtMaxp", "gtMinp".
+    QString fxAsciiChar() const;
+    void setFxAsciiChar(const QString& text);
+    float DrawWidth() const;
+    void setDrawWidth(float width);
+    float gtMaxp() const;
+    void setGtMaxp(float twips);
+    float gtMinp() const;
+    void setGtMinp(float twips);
+    // The font of the preview's page canvas ("fxCharset").
+    QFont fxCharset() const;
+    void setFxCharset(const QFont& font);
 
     // The container's events: a new instance's values; the 30 stored
     // properties read from and written to the container's property bag. A
@@ -447,10 +470,36 @@ signals:
     void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void MouseUp(int16_t Button, int16_t Shift, float X, float Y);
 
+    // Signals a host can follow. Each is emitted once per change, by the
+    // call or the user's action that made it, never from inside a paint.
+    //
+    // The preview shows another page: its number as printed on it (the
+    // first page of a job is fxNumberOfFirstPage's number, 1 by default).
+    void currentPageChanged(int page);
+    // The zoom list shows another step: 0 (20 %) to 18 (200 %), numbered as
+    // the Zoom property numbers them.
+    void zoomChanged(int step);
+    // printLastPage ended the job; the preview holds `pages` pages. Comes
+    // before the print run of printing without preview.
+    void jobEnded(int pages);
+    // A print run ended (the print settings dialog's OK, or printing without
+    // preview): ok when the document was delivered to the printer, with
+    // `sheets` sheets in it; false when it was not (the problem was shown).
+    void printFinished(bool ok, int sheets);
+    // The Close button closed the preview; the host's window is unloaded
+    // after this returns.
+    void previewClosed();
+
 protected:
     // In the container's design mode the control keeps itself at most 300
     // twips wide and high.
     void resizeEvent(QResizeEvent* event) override;
+    // The stored Font follows the control's own font, as a form that sets
+    // the font (uic's setFont) leaves it.
+    void changeEvent(QEvent* event) override;
+    // A dynamic property set on the control (a form's key it does not know)
+    // is warned about, naming it.
+    bool event(QEvent* event) override;
 
 private:
     friend void Pavo::Internal::completeItemFile(PavoPP1LTR& control);

@@ -187,13 +187,21 @@ const QtFontState::VerticalMetrics& QtFontState::vertical() const
     }
 }
 
+qreal QtFontState::lineAdvance(const QFontMetricsF& metrics, const QString& line)
+{
+    const qreal advance = metrics.horizontalAdvance(line);
+    if (!line.endsWith(QChar::SoftHyphen))
+        return advance;
+    return advance + metrics.horizontalAdvance(QLatin1Char('-'));
+}
+
 float QtFontState::width(const QString& text) const
 {
     if (!text.contains(QLatin1Char('\n')))
-        return static_cast<float>(metrics().horizontalAdvance(text));
+        return static_cast<float>(lineAdvance(metrics(), text));
     qreal widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics().horizontalAdvance(line));
+        widest = std::max(widest, lineAdvance(metrics(), line));
     return static_cast<float>(widest);
 }
 

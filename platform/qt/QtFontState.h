@@ -55,6 +55,10 @@ public:
 
     // The installed family that serves a name, or nothing.
     static std::optional<QString> familyFor(const QString& name);
+    // The advance of one line as a surface draws it: a soft hyphen that
+    // ends the line shows as a hyphen and so is as wide as one, where the
+    // metrics alone measure it as nothing.
+    static qreal lineAdvance(const QFontMetricsF& metrics, const QString& line);
 
     // Dots per metre of a 1440-DPI device, where one unit is one twip.
     static int twipDotsPerMetre();

@@ -40,7 +40,7 @@ float QtTextWidthCache::measure(FontWidths& known, const QtFontState& font, cons
         return width;
     if (!known.metrics)
         known.metrics.emplace(font.font(), &QtFontState::twipDevice());
-    return static_cast<float>(known.metrics->horizontalAdvance(text));
+    return static_cast<float>(QtFontState::lineAdvance(*known.metrics, text));
 }
 
 QtTextWidthCache::FontWidths& QtTextWidthCache::widthsFor(const QtFontState& font)

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QThread>
 
@@ -150,6 +152,59 @@ TEST_F(PrintFailures, ARunThatFailsHalfWayLeavesAnEarlierFileAsItWasAndNoPartial
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("earlier report"));
     EXPECT_EQ(filesIn(out.path()), QStringList{QStringLiteral("report.pdf")});
+}
+
+// Another process cuts the job file short: before the run, or while it
+// draws (when the run loads the picture of the first sheet). The run tells
+// it, begins no sheet or delivers none, and reports nothing printed.
+TEST_F(PrintFailures, AJobFileCutShortBeforeOrWhileTheRunDrawsPrintsNothingAndIsTold)
+{
+    // The real loader, after the cut.
+    struct CuttingFirst final : PictureLoader {
+        std::unique_ptr<Picture> load(const QString& path) const override
+        {
+            EXPECT_TRUE(QFile::resize(itemFile, 263));
+            return real.load(path);
+        }
+        QString itemFile;
+        QtPictureLoader real;
+    } cutWhileDrawing;
+    cutWhileDrawing.itemFile = job.files.itemPath();
+    QImage blue(30, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QString picturePath = out.filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(blue.save(picturePath));
+    PrintItemRecord picture;
+    picture.kind = 11;
+    picture.alignH = 3;
+    picture.setItemText(packed::writePicture(toWindows1252(picturePath), 450, 300));
+    job.add(picture);
+    job.job.pageLastRecord.back() = job.job.recordCount;
+    std::vector<PrintItemRecord> whole;
+    for (RecordNumber n = 1; n <= job.job.recordCount; ++n)
+        whole.push_back(job.files.read(n));
+
+    const QString path = out.filePath(QStringLiteral("cut.pdf"));
+    for (const bool whileDrawing : {false, true}) {
+        SCOPED_TRACE(whileDrawing ? "while drawing" : "before the run");
+        messages = ScriptedMessages();
+        if (!whileDrawing) {
+            ASSERT_TRUE(QFile::resize(job.files.itemPath(), 263 + 100));
+        }
+        QtPdfFileTarget target(path, fallbackSheetLayout());
+        const PrintOutcome outcome = whileDrawing ? print(target, cutWhileDrawing) : print(target);
+        EXPECT_FALSE(outcome.printed);
+        EXPECT_EQ(outcome.sheets, 0);
+        EXPECT_TRUE(outcome.problem.contains(QLatin1String("cut short"))) << outcome.problem.toStdString();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, outcome.problem);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages.beeps, 1);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        // Whole again for the next case.
+        for (RecordNumber n = 1; n <= job.job.recordCount; ++n)
+            job.files.write(n, whole[static_cast<std::size_t>(n - 1)]);
+    }
 }
 
 TEST_F(PrintFailures, ADocumentNeverFinishedLeavesNoFile)

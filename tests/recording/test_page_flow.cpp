@@ -89,6 +89,36 @@ TEST_F(PageFlowRecords, PageNumbersCountFromTheFirstPageNumberAndStandCentredOnT
         EXPECT_EQ(rs[i].footerMark, i % 2 == 1 ? -1 : 0) << i;
 }
 
+// Page numbers are 16-bit, as the page lists and the print run count them: a
+// page that would be numbered 32768 fails when it is finished, as a 32768th
+// page does, whether its number is printed or not; a first number that would
+// renumber a finished page past 32767 is refused and the number in force kept.
+TEST_F(PageFlowRecords, APageThatWouldBeNumberedPast32767IsRefused)
+{
+    for (const bool numbersPrinted : {true, false}) {
+        SCOPED_TRACE(numbersPrinted);
+        PavoPP1LTR& c = started();
+        c.setDontPrintNumberPage(!numbersPrinted);
+        c.fxNumberOfFirstPage(32766);
+        c.printText(QStringLiteral("first"), Pavo::A2_JumpToNextLine);
+        c.printPage();
+        c.printText(QStringLiteral("second"), Pavo::A2_JumpToNextLine);
+        c.printPage();
+        EXPECT_EQ(errorOf([&] { c.fxNumberOfFirstPage(32767); }), PavoError::Overflow);
+        c.printText(QStringLiteral("third"), Pavo::A2_JumpToNextLine);
+        const auto before = records().size();
+        EXPECT_EQ(errorOf([&] { c.printLastPage(); }), PavoError::Overflow);
+        EXPECT_EQ(records().size(), before) << "the page that cannot be numbered is left unfinished";
+        if (numbersPrinted) {
+            std::vector<std::string> numbers;
+            for (const PrintItemRecord& r : withFooterMark(records()))
+                numbers.push_back(text(r));
+            EXPECT_EQ(numbers, (std::vector<std::string>{"-32766-", "-32767-"}));
+        }
+        control.reset();
+    }
+}
+
 TEST_F(PageFlowRecords, AnEmptyOnlyPageStillGetsItsNumberButAnEmptyLastPageDoesNot)
 {
     PavoPP1LTR& c = started();

@@ -40,6 +40,21 @@ struct OtherControl {
     }
 };
 
+// Tells a test's scripted messages, which outlive the control, what the
+// control shows while it is torn down.
+class MessagesKeptPastTeardown final : public MessageService {
+public:
+    explicit MessagesKeptPastTeardown(ScriptedMessages& kept) : kept_(kept) {}
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override
+    {
+        return kept_.show(text, buttons, icon);
+    }
+    void beep() override { kept_.beep(); }
+
+private:
+    ScriptedMessages& kept_;
+};
+
 TEST_F(SavedPrint, WhileArmedPageEndsPrintNoPageNumberAndTeardownWritesTheItems)
 {
     PavoPP1LTR& c = started();
@@ -253,6 +268,63 @@ TEST_F(SavedPrint, ALineTheControlRefusesEndsTheReplayWithABeepAndKeepsWhatCameB
     const auto recorded = records();
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(trimmedText(recorded[0]), "before");
+}
+
+// A job whose directory is removed while it records: its end says so (well
+// within the writes between two of recording's own checks), and the saved
+// print armed for teardown is not written into the directory that is gone
+// without a word, nor anywhere when its own directory is gone.
+TEST_F(SavedPrint, ARemovedDirectoryIsToldAtTheJobsEndAndWhenTheSavedPrintWouldBeWritten)
+{
+    const struct {
+        const char* name;
+        bool jobFolderRemoved;   // else the saved print's own folder
+        const char* savedPrint;
+        const char* toldAtTeardown;
+    } cases[] = {
+        {"the job's folder", true, "job.saved", "pavo.rpt"},
+        {"the saved print's folder", false, "out/job.saved", "out/job.saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString jobDir = dir.filePath(QStringLiteral("job"));
+        ASSERT_TRUE(QDir().mkpath(jobDir + QStringLiteral("/out")));
+        ASSERT_TRUE(QDir::setCurrent(jobDir));
+        ScriptedMessages told;
+        ScriptedServices made = scriptedServices();
+        made.services->messages = std::make_unique<MessagesKeptPastTeardown>(told);
+        made.services->makePageCanvas = [] { return std::make_unique<TestSurface>(); };
+        control = makeControl(std::move(made.services));
+        control->StartPavoPrintPreview();
+        bool cancel = true;
+        control->SavePrint(QString::fromLatin1(c.savedPrint), cancel);
+        ASSERT_FALSE(cancel);
+        for (int n = 0; n < 3; ++n)
+            control->printText(QStringLiteral("kept"), Pavo::A2_JumpToNextLine);
+
+        ASSERT_TRUE(QDir(c.jobFolderRemoved ? jobDir : jobDir + QStringLiteral("/out")).removeRecursively());
+        if (c.jobFolderRemoved) {
+            try {
+                control->printLastPage();
+                ADD_FAILURE() << "the job's end did not tell";
+            } catch (const PavoError& e) {
+                EXPECT_EQ(e.number(), PavoError::PathFileAccessError);
+                EXPECT_TRUE(e.message().contains(QLatin1String("removed"))) << e.message().toStdString();
+            }
+        } else {
+            control->printLastPage();
+        }
+        EXPECT_TRUE(told.shown.empty());
+
+        control.reset();
+        ASSERT_EQ(told.shown.size(), 1u) << "told once, at teardown";
+        EXPECT_TRUE(told.shown[0].text.contains(QLatin1String(c.toldAtTeardown))) << told.shown[0].text.toStdString();
+        EXPECT_TRUE(told.shown[0].text.contains(QLatin1String("removed"))) << told.shown[0].text.toStdString();
+        EXPECT_EQ(told.shown[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(told.beeps, 1);
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        QDir(jobDir).removeRecursively();
+    }
 }
 
 } // namespace

@@ -117,6 +117,21 @@ TEST_F(ErrorChannel, AQueuedCallByNameFailsIntoTheLastError)
     EXPECT_EQ(signalled.size(), 1u);
 }
 
+// By name, twips and points are doubles (the type forms hold); one that no
+// float holds is refused as overflow, not cut to infinity.
+TEST_F(ErrorChannel, ATwipsValueBeyondFloatByNameIsAnOverflowAndChangesNothing)
+{
+    PavoPP1LTR& c = watched();
+    c.setCurrentX(100);
+    EXPECT_TRUE(c.setProperty("CurrentX", 1e300));
+    EXPECT_EQ(c.lastErrorNumber(), PavoError::Overflow);
+    EXPECT_FLOAT_EQ(c.CurrentX(), 100);
+    EXPECT_TRUE(c.setProperty("CurrentX", 250.5));
+    EXPECT_EQ(c.lastErrorNumber(), 0);
+    EXPECT_DOUBLE_EQ(c.property("CurrentX").toDouble(), 250.5);
+    EXPECT_EQ(signalled.size(), 1u);
+}
+
 // Qt calls a member by name through the meta-object of the class that
 // declares it. The control's own class must declare none (signals aside, they
 // run no code of ours), or that member would throw through Qt's code: every

@@ -18,17 +18,32 @@ struct ToolRun {
     QString errors;
 };
 
-// Waits at most 60 seconds for the program to finish.
-inline ToolRun runProgram(const QString& program, const QStringList& arguments)
+// Waits at most 60 seconds for the program to finish. It runs in
+// `workingDirectory` when one is given.
+inline ToolRun runProgram(const QString& program, const QStringList& arguments,
+                          const QString& workingDirectory = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The program run by the shell after `setup` (shell commands such as
+// "umask 002" or "ulimit -f 64"), in `workingDirectory` when one is given.
+inline ToolRun runProgramAfter(const QString& setup, const QString& program, const QStringList& arguments,
+                               const QString& workingDirectory = QString())
+{
+    return runProgram(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), setup + QStringLiteral("; exec \"$0\" \"$@\""), program} +
+                          arguments,
+                      workingDirectory);
 }
 
 } // namespace Pavo::Internal::test

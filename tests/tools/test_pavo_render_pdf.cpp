@@ -1,7 +1,9 @@
 // pavo-render --pdf end to end: the example host's job printed into a PDF
 // file through the print run, every page once and its texts where the
 // preview has them; a file that cannot be written is refused and nothing is
-// left behind.
+// left behind; a relative path is the current directory's; the job's own
+// files, devices and pipes are never the output; the PDF has the mode of a
+// new file; a write that fails says why.
 
 #include "../printing/PdfWords.h"
 
@@ -13,6 +15,14 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -62,6 +72,130 @@ TEST_F(PavoRenderPdf, AFileThatCannotBeWrittenIsRefusedAndLeavesNothing)
                                        QStringLiteral("--quality"), QStringLiteral("12"), jobDir.path()})
                   .status,
               2);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+mode_t linkStatMode(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+TEST_F(PavoRenderPdf, ARelativePathIsTheCurrentDirectorysAndNoFileTheJobReadsCanBeTheTarget)
+{
+    const ToolRun relative =
+        runProgram(kPavoRender, {QStringLiteral("--pdf"), QStringLiteral("relative.pdf"), jobDir.path()}, outDir.path());
+    ASSERT_EQ(relative.status, 0) << relative.errors.toStdString();
+    EXPECT_EQ(pdfPageCount(outDir.filePath(QStringLiteral("relative.pdf"))), 2);
+    EXPECT_FALSE(QFileInfo::exists(jobDir.filePath(QStringLiteral("relative.pdf"))));
+
+    const QStringList inputs = {QStringLiteral("pavo.rpt"), QStringLiteral("pavo.dfn"), QStringLiteral("logo.png")};
+    std::vector<QByteArray> before;
+    for (const QString& input : inputs)
+        before.push_back(contentOf(jobDir.filePath(input)));
+    const QString hardLink = outDir.filePath(QStringLiteral("items-again"));
+    ASSERT_EQ(::link(QFile::encodeName(jobDir.filePath(QStringLiteral("pavo.rpt"))).constData(),
+                     QFile::encodeName(hardLink).constData()),
+              0);
+    struct Case {
+        QString target;
+        QString from;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("pavo.rpt"), jobDir.path()},
+        {QStringLiteral("./pavo.dfn"), jobDir.path()},
+        {jobDir.filePath(QStringLiteral("logo.png")), outDir.path()},
+        {hardLink, outDir.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        const ToolRun refused = runProgram(kPavoRender, {QStringLiteral("--pdf"), c.target, jobDir.path()}, c.from);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(refused.errors.contains(QLatin1String("being read"))) << refused.errors.toStdString();
+    }
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ(contentOf(jobDir.filePath(inputs[i])), before[static_cast<std::size_t>(i)]) << inputs[i].toStdString();
+}
+
+TEST_F(PavoRenderPdf, ADeviceOrAPipeNamedAsTheTargetIsRefusedAndLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        const char* saying;
+        mode_t type;
+        int made;
+    };
+    const QByteArray pipe = QFile::encodeName(outDir.filePath(QStringLiteral("pipe")));
+    const QByteArray device = QFile::encodeName(outDir.filePath(QStringLiteral("null")));
+    const std::vector<Case> cases = {
+        {"pipe", "is a pipe", S_IFIFO, ::mkfifo(pipe.constData(), 0600)},
+        // A device node of the test's own, as root only.
+        {"null", "is a device", S_IFCHR, ::mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.made != 0) {
+            std::cout << "[  NOTE    ] no " << c.name << " made here (a device node needs root): not tried\n";
+            continue;
+        }
+        const QString target = outDir.filePath(QString::fromLatin1(c.name));
+        const ToolRun refused = runProgram(kPavoRender, {QStringLiteral("--pdf"), target, jobDir.path()});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(refused.errors.contains(QLatin1String(c.saying))) << refused.errors.toStdString();
+        EXPECT_EQ(linkStatMode(target) & S_IFMT, c.type);
+    }
+    EXPECT_TRUE(QDir(outDir.path()).entryList({QStringLiteral(".*.part")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+TEST_F(PavoRenderPdf, TheFinishedPdfHasTheModeOfANewFileOrOfTheFileItReplaces)
+{
+    const QString pdf = outDir.filePath(QStringLiteral("mode.pdf"));
+    struct Case {
+        const char* umask;
+        mode_t expected;
+    };
+    for (const Case& c : {Case{"022", 0644}, Case{"002", 0664}}) {
+        QFile::remove(pdf);
+        const ToolRun printed = runProgramAfter(QStringLiteral("umask %1").arg(QLatin1String(c.umask)), kPavoRender,
+                                                {QStringLiteral("--pdf"), pdf, jobDir.path()});
+        ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
+        EXPECT_EQ(linkStatMode(pdf) & 07777, c.expected) << "umask " << c.umask;
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0640), 0);
+    const ToolRun replaced =
+        runProgramAfter(QStringLiteral("umask 002"), kPavoRender, {QStringLiteral("--pdf"), pdf, jobDir.path()});
+    ASSERT_EQ(replaced.status, 0) << replaced.errors.toStdString();
+    EXPECT_EQ(linkStatMode(pdf) & 07777, 0640u);
+}
+
+TEST_F(PavoRenderPdf, ALongTargetNameIsPrintedToAndAFailedWriteGivesTheSystemsReasonAndLeavesNothing)
+{
+    const QString longName = outDir.filePath(QString(250 - 4, QLatin1Char('l')) + QStringLiteral(".pdf"));
+    const ToolRun printed = runProgram(kPavoRender, {QStringLiteral("--pdf"), longName, jobDir.path()});
+    ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
+    EXPECT_EQ(pdfPageCount(longName), 2);
+    QFile::remove(longName);
+
+    // A file size limit far below the document's makes its writes fail.
+    const ToolRun failed = runProgramAfter(QStringLiteral("trap '' XFSZ; ulimit -f 4"), kPavoRender,
+                                           {QStringLiteral("--pdf"), outDir.filePath(QStringLiteral("big.pdf")),
+                                            jobDir.path()});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.errors.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << failed.errors.toStdString();
+    EXPECT_FALSE(failed.errors.contains(QLatin1String("cannot be started"))) << failed.errors.toStdString();
+    EXPECT_TRUE(QDir(outDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The PNG pages likewise.
+    const ToolRun pages = runProgramAfter(QStringLiteral("trap '' XFSZ; ulimit -f 4"), kPavoRender,
+                                          {jobDir.path(), QStringLiteral("-o"), outDir.path()});
+    EXPECT_EQ(pages.status, 1);
+    EXPECT_TRUE(pages.errors.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << pages.errors.toStdString();
+    EXPECT_TRUE(QDir(outDir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

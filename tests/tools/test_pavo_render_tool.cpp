@@ -7,6 +7,7 @@
 #include "../support/ToolRun.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -169,6 +170,35 @@ TEST_F(PavoRenderTool, SearchDrawsTheHitsPageWithTheFoundTextInMagenta)
                                                      QStringLiteral("--search"), QStringLiteral("december")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.errors.contains(QStringLiteral("is in no text of the job"))) << missing.errors.toStdString();
+}
+
+// A huge item file is not copied nor read whole before its records are
+// checked: a sparse 4 GB file whose second record is bad is refused with that
+// record's message, under a file size limit of 64 MB that any copy of it
+// would hit, and nothing is written.
+TEST_F(PavoRenderTool, AHugeItemFileIsCheckedAsItIsReadAndNeverCopied)
+{
+    writeJob(jobDir.path(), {1});
+    constexpr qint64 kRecords = 16'400'000; // 4.3 GB
+    {
+        QFile items(jobDir.filePath(QStringLiteral("pavo.rpt")));
+        ASSERT_TRUE(items.open(QIODevice::ReadWrite));
+        if (!items.resize(kRecords * static_cast<qint64>(PrintItemRecord::kFileSize)))
+            GTEST_SKIP() << "no sparse 4 GB file can be made here: " << items.errorString().toStdString();
+    }
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const ToolRun refused = runProgramAfter(
+        QStringLiteral("ulimit -f 131072; export TMPDIR=%1").arg(scratch.path()), kPavoRender,
+        {jobDir.path(), QStringLiteral("-o"), outDir.path()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errors.contains(QLatin1String("Record 2 is on page 0"))) << refused.errors.toStdString();
+    EXPECT_TRUE(QDir(outDir.path()).isEmpty());
+    // Qt may make its runtime folder there; no file is written.
+    qint64 written = 0;
+    for (QDirIterator it(scratch.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        written += it.nextFileInfo().size();
+    EXPECT_EQ(written, 0);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include "RendererFixture.h"
 
+#include "../../control/recording/Windows1252.h"
+#include "../../platform/qt/QtFontState.h"
 #include "../../platform/qt/QtImageSurface.h"
+#include "../../platform/qt/QtPageCanvas.h"
 #include "../../platform/qt/QtPictureLoader.h"
 
 #include <cmath>
@@ -112,6 +115,49 @@ TEST_F(RenderOnQtImage, TextIsDrawnInItsColourAndThePageInItsBackground)
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.left(), 100, 2);
     EXPECT_GT(ink.top(), 100);
+}
+
+// Every character a record can hold, at the end of a text: the recording
+// canvas measures it (TextWidth, and the X the next text starts at) as wide
+// as the preview page draws it, and its ink ends within that width. A soft
+// hyphen that ends a text shows as a hyphen, so it is as wide as one.
+TEST(TextEnds, EveryWindows1252CharacterEndingATextIsMeasuredAsItIsDrawn)
+{
+    constexpr float kTwipsPerPixel = 10;
+    constexpr float kStartX = 500;
+    QtPageCanvas canvas;
+    QtImageSurface page(kTwipsPerPixel, 1.0);
+    page.setSize(8000, 1600);
+    QtFontState font;
+    for (Surface* s : {static_cast<Surface*>(&canvas), static_cast<Surface*>(&page)}) {
+        s->setFontName(QStringLiteral("Arial"));
+        s->setFontSize(48);
+    }
+    font.setName(QStringLiteral("Arial"));
+    font.setSize(48);
+    const QFontMetricsF metrics(font.font(), &QtFontState::twipDevice());
+    for (int byte = 0; byte < 256; ++byte) {
+        const QString text = QStringLiteral("co") + fromWindows1252(std::string(1, static_cast<char>(byte)));
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
+        const float measured = canvas.textWidth(text);
+        canvas.setCurrentX(kStartX);
+        canvas.print(text);
+        EXPECT_FLOAT_EQ(canvas.currentX(), kStartX + measured) << "the next text starts where this one is measured to end";
+        EXPECT_NEAR(page.textWidth(text), measured, 0.01f);
+
+        page.clear();
+        page.setCurrentX(kStartX);
+        page.setCurrentY(0);
+        page.print(text);
+        EXPECT_NEAR(page.currentX(), kStartX + measured, 0.01f);
+        // Ink may stand a pixel past the advance (anti-aliasing), and a
+        // glyph drawn past its own advance ("_", the circumflex of "\u00CE")
+        // as far as it reaches, no more.
+        const qreal overhang = std::max(0.0, -metrics.rightBearing(text.back()));
+        const int inkEnd = rightmostInk(page.image(), 0, page.image().height()) + 1;
+        EXPECT_LE(inkEnd * kTwipsPerPixel, kStartX + measured + overhang + kTwipsPerPixel)
+            << "ink ends at " << inkEnd * kTwipsPerPixel << " twips, measured " << kStartX + measured;
+    }
 }
 
 } // namespace

@@ -221,9 +221,9 @@ TEST_F(NavigationWidgets, BadInputsGetTheirAnswerAndNothingEscapesTheWindow)
               QStringLiteral("\"%1\"\r\nNot found any more").arg(QString(100, QLatin1Char('q'))));
 
     // Another process writes over the job file and then cuts it short while
-    // it is shown: the pages draw what the file holds (a record past its end
-    // reads as zeros, as from any random-access file); nothing is thrown out
-    // of a click or a paint and no box appears.
+    // it is shown: the pages draw what the file holds, and a page whose
+    // records are cut off says so instead of showing blank; nothing is
+    // thrown out of a click or a paint.
     const QString items = dir.filePath(QStringLiteral("pavo.rpt"));
     {
         QFile f(items);
@@ -239,7 +239,9 @@ TEST_F(NavigationWidgets, BadInputsGetTheirAnswerAndNothingEscapesTheWindow)
     window().pageView().repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(pageIndex(), 1);
-    EXPECT_EQ(messages->shown.size(), 1u);
+    ASSERT_EQ(messages->shown.size(), 3u) << "the first page and the second are cut short";
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_TRUE(messages->shown[i].text.contains(QLatin1String("cut short"))) << qPrintable(messages->shown[i].text);
 }
 
 TEST_F(NavigationWidgets, CloseEndsTheJobAndUnloadsTheHostWindowAndANewStartBeginsAfresh)

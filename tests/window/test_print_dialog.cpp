@@ -184,6 +184,21 @@ TEST_F(PrintDialog, PageListsShowTheNumbersFromTheFirstPageNumber)
     EXPECT_EQ(printerFrame().toPage(), 6);
 }
 
+// Every page the lists offer prints, also of a job numbered from below 1.
+TEST_F(PrintDialog, AJobNumberedFromBelowOnePrintsEveryPageOffered)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    job(3, -1);
+    openDialog();
+    EXPECT_EQ(entries(list("cboBeginPage")), (QStringList{"-1", "0", "1"}));
+    EXPECT_EQ(printerFrame().fromPage(), -1);
+    EXPECT_EQ(printerFrame().toPage(), 1);
+    click("cmdOK");
+    EXPECT_TRUE(messages->shown.empty()) << (messages->shown.empty() ? "" : qPrintable(messages->shown[0].text));
+    EXPECT_EQ(pdfPageCount(pdf()), 3);
+}
+
 TEST_F(PrintDialog, PreselectsTheLastPrinterNamedAsTheCurrentOneElseTheFirst)
 {
     installed = {{QStringLiteral("Twin"), 2}, {QStringLiteral("Other"), 2}, {QStringLiteral("Twin"), 1}};
@@ -252,6 +267,104 @@ TEST_F(PrintDialog, CopiesAreCheckedWhenTheBoxLosesTheFocus)
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(messages->beeps, c.told.empty() ? 0 : 1);
     }
+}
+
+// Scripted message boxes that take the focus while they are up, as a modal
+// box does: the window loses it, and gets it back when the box is answered.
+class FocusTakingMessages final : public MessageService {
+public:
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override
+    {
+        QWidget* window = QApplication::activeWindow();
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        const MessageAnswer answer = scripted.show(text, buttons, icon);
+        box.close();
+        if (window) {
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        return answer;
+    }
+    void beep() override { scripted.beep(); }
+
+    ScriptedMessages scripted;
+};
+
+class PrintDialogWithFocusTakingBoxes : public PrintDialog {
+protected:
+    void adjustServices(ControlServices& services) override
+    {
+        PrintDialog::adjustServices(services);
+        auto boxes = std::make_unique<FocusTakingMessages>();
+        messages = &boxes->scripted;
+        services.messages = std::move(boxes);
+    }
+};
+
+// 150 typed and OK pressed with the focus still in the box (as an
+// accessibility tool presses a button): the question is asked once, also
+// when its box takes the focus from the copies box, and its answer holds.
+TEST_F(PrintDialogWithFocusTakingBoxes, CopiesTypedAndOkPressedAtOnceAreAskedAboutOnce)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const QString confirm = QStringLiteral("Is the number of copies OK?");
+    const struct {
+        MessageAnswer answer;
+        int sheets;
+    } cases[] = {{MessageAnswer::Yes, 150}, {MessageAnswer::No, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheets);
+        control.reset();
+        QFile::remove(pdf());
+        job(1);
+        openDialog();
+        QComboBox& copies = list("cboOTEK");
+        copies.setFocus();
+        copies.lineEdit()->selectAll();
+        QTest::keyClicks(copies.lineEdit(), QStringLiteral("150"));
+        messages->shown.clear();
+        messages->answers = {c.answer};
+        child<QPushButton>("cmdOK")->click();
+        std::vector<QString> told;
+        for (const auto& shown : messages->shown)
+            told.push_back(shown.text);
+        EXPECT_EQ(told, std::vector<QString>{confirm});
+        EXPECT_EQ(pdfPageCount(pdf()), c.sheets);
+    }
+    // Clicked with the mouse, the focus leaves the box first: still once.
+    control.reset();
+    job(1);
+    openDialog();
+    typeCopies(QStringLiteral("150"));
+    EXPECT_EQ(messages->shown.size(), 1u);
+    click("cmdOK");
+    EXPECT_EQ(messages->shown.size(), 1u) << "the number confirmed is not asked about again";
+}
+
+TEST_F(PrintDialog, AJobFileCutShortWhileShownIsToldWhenPagedAndPrintsNoSheet)
+{
+    job(3);
+    // Another process cuts the item file inside page 2 (records 3 and 4)
+    // while page 1 is shown.
+    ASSERT_TRUE(QFile::resize(dir.filePath(QStringLiteral("pavo.rpt")), 263 * 3 + 100));
+    click("cmd_4");
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_TRUE(messages->shown[0].text.contains(QLatin1String("cut short"))) << qPrintable(messages->shown[0].text);
+    EXPECT_EQ(messages->shown[0].icon, MessageIcon::Exclamation);
+
+    messages->shown.clear();
+    messages->beeps = 0;
+    openDialog();
+    click("cmdOK");
+    ASSERT_EQ(messages->shown.size(), 1u) << "told once, by the print run";
+    EXPECT_TRUE(messages->shown[0].text.contains(QLatin1String("cut short"))) << qPrintable(messages->shown[0].text);
+    EXPECT_EQ(messages->beeps, 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf())) << "no sheet is sent";
+    EXPECT_FALSE(frame().isVisible());
 }
 
 TEST_F(PrintDialog, OkPrintsTheRangeAndCopiesOnTheChosenPrinterAndHidesTheFrame)

@@ -2,7 +2,10 @@
 
 #include "../../control/recording/Blanks.h"
 #include "../../control/recording/JobOpening.h"
+#include "../../control/recording/LittleEndian.h"
+#include "../../control/recording/PackedParameters.h"
 #include "../../control/recording/Windows1252.h"
+#include "../../control/viewer/RecordRange.h"
 #include "../../control/viewer/SearchHighlight.h"
 #include "../../control/viewer/TextSearch.h"
 #include "../../platform/Colour.h"
@@ -64,52 +67,74 @@ JobPages::JobPages(const QString& jobDirectory, const RenderSettings& settings)
         fail(QStringLiteral("%1 is shorter than one definitions record (%2 bytes)")
                  .arg(QDir::toNativeSeparators(definitionsPath))
                  .arg(DefinitionsRecord::kFileSize));
-    if (!copy_.isValid())
-        fail(QStringLiteral("cannot make a temporary directory: %1").arg(copy_.errorString()));
-    if (!QFile::copy(definitionsPath, inJob(copy_.path(), JobFiles::kDefinitionsFileName)))
-        fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(definitionsPath)));
 
     JobPageSetup page;
     try {
+        files_.openToRead(jobDirectory_);
+        for (const QString& path : {itemPath, definitionsPath}) {
+            if (const auto identity = fileIdentityOf(path))
+                filesRead_.push_back(*identity);
+        }
         const QtPrinterService printers;
-        page = openJob(files_, geometry_, printers, copy_.path());
-        copyRecords(itemPath);
+        page = setUpJobPage(files_.definitions(), geometry_, printers);
+        indexRecords(itemPath);
     } catch (const PavoError& e) {
         fail(e.message());
     }
     setUpPage(settings, page);
 }
 
-void JobPages::copyRecords(const QString& itemPath)
+void JobPages::indexRecords(const QString& itemPath)
 {
-    QFile items(itemPath);
-    if (!items.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(itemPath), items.errorString()));
     const qint64 recordSize = static_cast<qint64>(PrintItemRecord::kFileSize);
-    if (items.size() == 0 || items.size() % recordSize != 0)
+    const qint64 size = QFileInfo(itemPath).size();
+    if (size == 0 || size % recordSize != 0)
         fail(QStringLiteral("%1 is %2 bytes long, not a whole number of %3-byte records")
                  .arg(QDir::toNativeSeparators(itemPath))
-                 .arg(items.size())
+                 .arg(size)
                  .arg(recordSize));
-    if (items.size() / recordSize > kMaxRecords)
+    if (size / recordSize > kMaxRecords)
         fail(QStringLiteral("%1 holds more than %2 records").arg(QDir::toNativeSeparators(itemPath)).arg(kMaxRecords));
+    const auto count = static_cast<RecordNumber>(size / recordSize);
 
-    const auto count = static_cast<RecordNumber>(items.size() / recordSize);
-    std::vector<int16_t> pageNumbers;
-    pageNumbers.reserve(static_cast<std::size_t>(count));
-    for (RecordNumber n = 1; n <= count; ++n) {
-        PrintItemRecord::Bytes bytes{};
-        if (items.read(reinterpret_cast<char*>(bytes.data()), recordSize) != recordSize)
-            fail(QStringLiteral("cannot read record %1 of %2").arg(n).arg(QDir::toNativeSeparators(itemPath)));
-        const PrintItemRecord record = PrintItemRecord::decode(bytes);
-        pageNumbers.push_back(record.pageNo);
-        files_.write(n, record);
-    }
-
+    // The records are checked as they are read, a block at a time, so that
+    // a bad record is reported before the rest of the file is even read.
+    constexpr std::size_t kBlockRecords = 1024;
+    std::vector<unsigned char> block(kBlockRecords * PrintItemRecord::kFileSize);
+    RecordNumber blockFirst = 1;
+    RecordNumber blockCount = 0;
+    const auto pageOf = [&](RecordNumber n) {
+        if (n >= blockFirst + blockCount) {
+            blockFirst = n;
+            blockCount = files_.readRecords(n, block);
+            if (blockCount == 0)
+                fail(QStringLiteral("%1 ended before record %2: it changed while it was read")
+                         .arg(QDir::toNativeSeparators(itemPath))
+                         .arg(n));
+        }
+        const unsigned char* at = block.data() + static_cast<std::size_t>(n - blockFirst) * PrintItemRecord::kFileSize;
+        notePicture(at);
+        return LittleEndianReader(at + PrintItemRecord::kPageNoOffset).get<int16_t>();
+    };
     job_.startJob();
     job_.firstPageNumber = 1;
-    view_.lastPageIndex = rebuildPageIndex(
-        job_, count, [&pageNumbers](RecordNumber n) { return pageNumbers[static_cast<std::size_t>(n - 1)]; });
+    view_.lastPageIndex = rebuildPageIndex(job_, count, pageOf);
+}
+
+void JobPages::notePicture(const unsigned char* recordBytes)
+{
+    const auto kind = LittleEndianReader(recordBytes + PrintItemRecord::kKindOffset).get<int16_t>();
+    if (kind != static_cast<int16_t>(Kind::Picture))
+        return;
+    const std::string_view text(reinterpret_cast<const char*>(recordBytes + PrintItemRecord::kItemTextOffset),
+                                PrintItemRecord::kItemTextLength);
+    // A relative picture path is read from the job directory.
+    const QString path = QDir(jobDirectory_).filePath(fromWindows1252(packed::readPicture(text).path));
+    if (picturesSeen_.contains(path))
+        return;
+    picturesSeen_.insert(path);
+    if (const auto identity = fileIdentityOf(path))
+        filesRead_.push_back(*identity);
 }
 
 void JobPages::setUpPage(const RenderSettings& settings, const JobPageSetup& page)

@@ -6,17 +6,19 @@
 #include "../../control/printing/PrintRun.h"
 #include "../../control/viewer/PreviewPage.h"
 #include "../../control/viewer/ViewState.h"
+#include "../../platform/qt/AtomicOutputFile.h"
 #include "../../platform/qt/QtImageSurface.h"
 #include "../../platform/qt/QtPictureLoader.h"
 #include "../../platform/PrinterService.h"
 
 #include <QImage>
+#include <QSet>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <utility>
 #include <stdexcept>
+#include <vector>
 
 namespace Pavo::Internal::render {
 
@@ -35,7 +37,9 @@ struct RenderSettings {
 };
 
 // The pages of a recorded job, drawn as the preview draws them. The job's
-// files are copied first, so that the job directory is only read.
+// files are only read, in place: the records are checked as they are read
+// (a bad one is reported at once, whatever the file's length), and a page is
+// drawn from its own records.
 class JobPages {
 public:
     // Throws JobError.
@@ -60,14 +64,19 @@ public:
     // shown through `messages` and told in the outcome.
     PrintOutcome print(PrintTarget& target, MessageService& messages, PrintQuality quality);
 
+    // The files drawing or printing the job reads: its item and definitions
+    // files and the pictures its records name. An output must not replace
+    // any of them.
+    const std::vector<FileIdentity>& filesRead() const { return filesRead_; }
+
 private:
     void draw(int page);
     QImage image();
-    void copyRecords(const QString& itemPath);
+    void indexRecords(const QString& itemPath);
+    void notePicture(const unsigned char* recordBytes);
     void setUpPage(const RenderSettings& settings, const JobPageSetup& page);
 
     QString jobDirectory_;
-    QTemporaryDir copy_;
     JobFiles files_;
     JobState job_;
     PageGeometry geometry_;
@@ -77,6 +86,8 @@ private:
     std::optional<PreviewPage> renderer_;
     double dotsPerInch_ = 96;
     bool usesPrinterPage_ = false;
+    std::vector<FileIdentity> filesRead_;
+    QSet<QString> picturesSeen_;
 };
 
 } // namespace Pavo::Internal::render

@@ -6,6 +6,7 @@
 #include "../../control/printing/QualityList.h"
 #include "../../platform/MessageService.h"
 #include "../../platform/PictureLoader.h"
+#include "../../platform/qt/AtomicOutputFile.h"
 #include "../../platform/qt/widgets/QtPrintTargets.h"
 #include "../../platform/qt/widgets/QtPrinterService.h"
 
@@ -21,6 +22,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -56,7 +58,11 @@ const char* const kDescription =
     "With --pdf FILE the job is printed instead, through the print run, as\n"
     "printing without preview prints it: every page once, at 100 %, on the\n"
     "sheet of the current printer (A4 with the fixed page's margins when there\n"
-    "is none), into one PDF file. The file appears only when it is complete.\n"
+    "is none), into one PDF file. The file appears only when it is complete; a\n"
+    "relative FILE is taken from the current directory. A FILE that is not a\n"
+    "regular file (a link, a device, a pipe) or is one of the files the job\n"
+    "reads (pavo.rpt, pavo.dfn, its pictures) is refused; a file replaced keeps\n"
+    "its permissions. The PNG files are written the same way.\n"
     "\n"
     "Exit status: 0 every page written, 1 the job or a page could not be drawn\n"
     "or written, 2 wrong arguments.";
@@ -114,6 +120,28 @@ std::optional<std::set<int>> parsePages(const QString& list, int last, QString& 
             pages.insert(p);
     }
     return pages;
+}
+
+// Writes `image` as a PNG file at `path`, complete or not at all, never
+// through a link nor over a file of `keep`; the problem when it cannot.
+std::optional<QString> writePng(const QImage& image, const QString& path, const std::vector<FileIdentity>& keep)
+{
+    try {
+        AtomicOutputFile file(path, keep);
+        QImageWriter writer(&file.device(), "PNG");
+        if (!writer.write(image)) {
+            // The system's reason for a failed write says more than the
+            // writer's; a write cut short tells it only at the next one.
+            file.device().flush();
+            const QString reason =
+                file.device().error() != QFileDevice::NoError ? file.device().errorString() : writer.errorString();
+            return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        }
+        file.commit();
+        return std::nullopt;
+    } catch (const AtomicOutputFile::Error& e) {
+        return QString::fromStdString(e.what());
+    }
 }
 
 } // namespace
@@ -210,8 +238,8 @@ int main(int argc, char** argv)
                 return kSomethingFailed;
             }
             const QString name = QStringLiteral("page-%1.png").arg(hit->first, width, 10, QLatin1Char('0'));
-            if (!hit->second.save(output.filePath(name), "PNG")) {
-                err() << "pavo-render: cannot write " << QDir::toNativeSeparators(output.filePath(name)) << '\n';
+            if (const auto problem = writePng(hit->second, output.filePath(name), job.filesRead())) {
+                err() << "pavo-render: " << *problem << '\n';
                 return kSomethingFailed;
             }
             out() << name << ' ' << hit->second.width() << 'x' << hit->second.height() << '\n';
@@ -221,7 +249,9 @@ int main(int argc, char** argv)
             const QString path = parser.value(pdfOption);
             const QtPrinterService printers;
             const auto printerSheet = job.usesPrinterPage() ? sheetLayoutOf(printers.currentPrinter()) : std::nullopt;
-            QtPdfFileTarget target(path, printerSheet ? *printerSheet : fallbackSheetLayout());
+            // A relative path is the current directory's: the target takes it
+            // so when it is made, before the run stands in the job directory.
+            QtPdfFileTarget target(path, printerSheet ? *printerSheet : fallbackSheetLayout(), job.filesRead());
             MessagesToStderr messages;
             const PrintOutcome outcome = job.print(target, messages, quality);
             if (!outcome.printed) {
@@ -258,10 +288,8 @@ int main(int argc, char** argv)
                     status = kSomethingFailed;
                     continue;
                 }
-                QImageWriter writer(output.filePath(name), "PNG");
-                if (!writer.write(image)) {
-                    err() << "pavo-render: cannot write " << QDir::toNativeSeparators(output.filePath(name)) << ": "
-                          << writer.errorString() << '\n';
+                if (const auto problem = writePng(image, output.filePath(name), job.filesRead())) {
+                    err() << "pavo-render: " << *problem << '\n';
                     status = kSomethingFailed;
                     continue;
                 }

@@ -2,10 +2,13 @@
 
 #include "QtPrinterSurface.h"
 
+#include "../AtomicOutputFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -14,10 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <optional>
-#include <system_error>
 
 namespace Pavo::Internal {
 
@@ -42,13 +42,13 @@ QPageLayout pageLayoutOf(const SheetLayout& layout)
                        QPageLayout::Portrait, margins, QPageLayout::Point, QMarginsF());
 }
 
-bool endsLikeACompletePdf(const QString& path)
+// Whether the PDF drawn into `pdf` ends as its writer ends a complete one.
+bool endsLikeACompletePdf(QIODevice& pdf)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kTailLength)
+    const qint64 size = pdf.size();
+    if (size < kTailLength || !pdf.seek(size - kTailLength))
         return false;
-    file.seek(file.size() - kTailLength);
-    return file.read(kTailLength).contains(kEndOfFile.toByteArray());
+    return pdf.read(kTailLength).contains(kEndOfFile.toByteArray());
 }
 
 // The state of a CUPS queue that keeps it from printing, or nothing when it
@@ -71,34 +71,38 @@ std::optional<QString> queueProblem(const QString& queue)
     return problem;
 }
 
-// A document drawn into a PDF file at `temporary`, delivered by `deliver`
-// once it is complete.
+// Where a PDF document is drawn, and where it goes once it is complete.
+class PdfOutput {
+public:
+    virtual ~PdfOutput() = default;
+    // Open for reading and writing; the document is written through it and
+    // through nothing else.
+    virtual QIODevice& device() = 0;
+    // Hands the complete document on. Throws PrintError.
+    virtual void deliver() = 0;
+};
+
+// A document drawn into a PDF output and delivered once it is complete.
 class PdfDocument final : public PrintDocument {
 public:
-    using Delivery = std::function<void(const QString& pdfPath)>;
-
-    PdfDocument(std::unique_ptr<QTemporaryFile> temporary, const QPageLayout& layout, int dpi,
-                const QString& title, Delivery deliver)
-        : temporary_(std::move(temporary)), deliver_(std::move(deliver))
+    PdfDocument(std::unique_ptr<PdfOutput> output, const QPageLayout& layout, int dpi, const QString& title)
+        : output_(std::move(output))
     {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(temporary_->fileName());
-        printer_->setResolution(dpi);
-        printer_->setDocName(title);
-        printer_->setCreator(QStringLiteral("PavoPP1LTR"));
-        printer_->setFullPage(false);
-        if (!printer_->setPageLayout(layout))
+        writer_ = std::make_unique<QPdfWriter>(&output_->device());
+        writer_->setResolution(dpi);
+        writer_->setTitle(title);
+        writer_->setCreator(QStringLiteral("PavoPP1LTR"));
+        if (!writer_->setPageLayout(layout))
             fail(QStringLiteral("the page layout cannot be set"));
-        surface_ = std::make_unique<QtPrinterSurface>(*printer_);
+        surface_ = std::make_unique<QtPrinterSurface>(*writer_, dpi);
     }
 
     ~PdfDocument() override
     {
-        // An unfinished document: the painter ends first, then the temporary
-        // file goes.
+        // An unfinished document: the painter ends first, then the output
+        // goes.
         surface_.reset();
-        printer_.reset();
+        writer_.reset();
     }
 
     Surface& surface() override { return *surface_; }
@@ -112,28 +116,98 @@ public:
             fail(QStringLiteral("the document is already finished"));
         finished_ = true;
         const bool ended = surface_->end();
-        const QString path = temporary_->fileName();
-        if (!ended || !endsLikeACompletePdf(path))
+        QIODevice& pdf = output_->device();
+        // The system's own reason (a full disk, a file too large) says more
+        // than "not complete".
+        if (auto* file = qobject_cast<QFileDevice*>(&pdf); file && (!file->flush() || file->error() != QFileDevice::NoError))
+            fail(QStringLiteral("the document could not be written: %1").arg(file->errorString()));
+        if (!ended || !endsLikeACompletePdf(pdf))
             fail(QStringLiteral("the document could not be written completely"));
-        deliver_(path);
+        output_->deliver();
     }
 
 private:
-    std::unique_ptr<QTemporaryFile> temporary_;
-    Delivery deliver_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PdfOutput> output_;
+    std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QtPrinterSurface> surface_;
     bool finished_ = false;
 };
 
-std::unique_ptr<QTemporaryFile> temporaryIn(const QString& directory, const QString& stem)
-{
-    auto file = std::make_unique<QTemporaryFile>(QDir(directory).filePath(stem + QStringLiteral(".XXXXXX.part")));
-    if (!file->open())
-        return nullptr;
-    file->close();
-    return file;
-}
+// A PDF file put in its target's place when complete.
+class PdfFileOutput final : public PdfOutput {
+public:
+    PdfFileOutput(const QString& path, const std::vector<FileIdentity>& keep) : file_(path, keep) {}
+    QIODevice& device() override { return file_.device(); }
+    void deliver() override
+    {
+        try {
+            file_.commit();
+        } catch (const AtomicOutputFile::Error& e) {
+            fail(QString::fromStdString(e.what()));
+        }
+    }
+
+private:
+    AtomicOutputFile file_;
+};
+
+// A PDF document for a printer queue: drawn into a temporary file that only
+// this process can open and streamed to the queue from there.
+class PdfQueueOutput final : public PdfOutput {
+public:
+    PdfQueueOutput(QString queue, QString title) : queue_(std::move(queue)), title_(std::move(title))
+    {
+        file_.setFileTemplate(QDir(QDir::tempPath()).filePath(QStringLiteral("pavo-print.XXXXXX.pdf")));
+        if (!file_.open())
+            fail(QStringLiteral("cannot write a temporary file in %1: %2")
+                     .arg(QDir::toNativeSeparators(QDir::tempPath()), file_.errorString()));
+    }
+    QIODevice& device() override { return file_; }
+    void deliver() override
+    {
+        // The queue may have changed while the document was drawn.
+        if (const auto problem = queueProblem(queue_))
+            fail(*problem);
+        const QByteArray queue = queue_.toLocal8Bit();
+        const QByteArray title = title_.toUtf8();
+        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+        if (job <= 0)
+            refused();
+        if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1) !=
+            HTTP_STATUS_CONTINUE)
+            cancel(job);
+        if (!file_.seek(0))
+            cancel(job);
+        constexpr qint64 kChunk = 64 * 1024;
+        while (!file_.atEnd()) {
+            const QByteArray chunk = file_.read(kChunk);
+            if (chunk.isEmpty() ||
+                cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.constData(), static_cast<std::size_t>(chunk.size())) !=
+                    HTTP_STATUS_CONTINUE)
+                cancel(job);
+        }
+        if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) != IPP_STATUS_OK)
+            refused();
+    }
+
+private:
+    [[noreturn]] void refused() const
+    {
+        fail(QStringLiteral("the printer %1 refused the document: %2")
+                 .arg(queue_, QString::fromUtf8(cupsLastErrorString())));
+    }
+    [[noreturn]] void cancel(int job) const
+    {
+        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue_.toLocal8Bit().constData());
+        cupsCancelJob(queue_.toLocal8Bit().constData(), job);
+        fail(QStringLiteral("the printer %1 refused the document: %2").arg(queue_, reason));
+    }
+
+    QString queue_;
+    QString title_;
+    QTemporaryFile file_;
+};
 
 } // namespace
 
@@ -187,34 +261,21 @@ int resolutionFor(PrintQuality quality, int own, const QList<int>& offered)
     return best > 0 ? best : own;
 }
 
-QtPdfFileTarget::QtPdfFileTarget(QString path, SheetLayout layout) : path_(std::move(path)), layout_(layout) {}
+QtPdfFileTarget::QtPdfFileTarget(const QString& path, SheetLayout layout, std::vector<FileIdentity> keep)
+    : path_(QDir::cleanPath(QFileInfo(path).absoluteFilePath())), layout_(layout), keep_(std::move(keep))
+{
+}
 
 std::unique_ptr<PrintDocument> QtPdfFileTarget::begin(const QString& title, PrintQuality quality)
 {
-    const QFileInfo target(path_);
-    const QString directory = target.absolutePath();
-    if (!QFileInfo(directory).isDir())
-        fail(QStringLiteral("the directory %1 does not exist").arg(QDir::toNativeSeparators(directory)));
-    if (target.isDir())
-        fail(QStringLiteral("%1 is a directory").arg(QDir::toNativeSeparators(path_)));
-    auto temporary = temporaryIn(directory, target.fileName());
-    if (!temporary)
-        fail(QStringLiteral("cannot write in the directory %1").arg(QDir::toNativeSeparators(directory)));
+    std::unique_ptr<PdfOutput> output;
+    try {
+        output = std::make_unique<PdfFileOutput>(path_, keep_);
+    } catch (const AtomicOutputFile::Error& e) {
+        fail(QString::fromStdString(e.what()));
+    }
     const int dpi = resolutionFor(quality, kOwnPdfResolution, {});
-    const QString finalPath = target.absoluteFilePath();
-    QTemporaryFile* file = temporary.get();
-    return std::make_unique<PdfDocument>(std::move(temporary), pageLayoutOf(layout_), dpi, title,
-                                         [finalPath, file](const QString& pdf) {
-                                             std::error_code error;
-                                             std::filesystem::rename(pdf.toStdString(), finalPath.toStdString(),
-                                                                     error);
-                                             if (error)
-                                                 fail(QStringLiteral("cannot write %1: %2")
-                                                          .arg(QDir::toNativeSeparators(finalPath),
-                                                               QString::fromStdString(error.message())));
-                                             // The file now has its own name: nothing to remove.
-                                             file->setAutoRemove(false);
-                                         });
+    return std::make_unique<PdfDocument>(std::move(output), pageLayoutOf(layout_), dpi, title);
 }
 
 QtPrinterQueueTarget::QtPrinterQueueTarget(QString queue) : queue_(std::move(queue)) {}
@@ -237,23 +298,8 @@ std::unique_ptr<PrintDocument> QtPrinterQueueTarget::begin(const QString& title,
     QPrinter native(info, QPrinter::HighResolution);
     const int dpi = resolutionFor(quality, native.resolution() > 0 ? native.resolution() : 600,
                                   native.supportedResolutions());
-    auto temporary = temporaryIn(QDir::tempPath(), QStringLiteral("pavo-print"));
-    if (!temporary)
-        fail(QStringLiteral("cannot write a temporary file in %1").arg(QDir::toNativeSeparators(QDir::tempPath())));
-    const QString queue = queue_;
-    const QString jobTitle = title;
-    return std::make_unique<PdfDocument>(std::move(temporary), native.pageLayout(), dpi, title,
-                                         [queue, jobTitle](const QString& pdf) {
-                                             // The queue may have changed while the document was drawn.
-                                             if (const auto problem = queueProblem(queue))
-                                                 fail(*problem);
-                                             const int job = cupsPrintFile(queue.toLocal8Bit().constData(),
-                                                                           QFile::encodeName(pdf).constData(),
-                                                                           jobTitle.toUtf8().constData(), 0, nullptr);
-                                             if (job <= 0)
-                                                 fail(QStringLiteral("the printer %1 refused the document: %2")
-                                                          .arg(queue, QString::fromUtf8(cupsLastErrorString())));
-                                         });
+    return std::make_unique<PdfDocument>(std::make_unique<PdfQueueOutput>(queue_, title), native.pageLayout(), dpi,
+                                         title);
 }
 
 } // namespace Pavo::Internal

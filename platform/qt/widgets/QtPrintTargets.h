@@ -1,11 +1,13 @@
 #pragma once
 
 #include "../../PrintTarget.h"
+#include "../AtomicOutputFile.h"
 
 #include <QMarginsF>
 #include <QSizeF>
 
 #include <optional>
+#include <vector>
 
 namespace Pavo::Internal {
 
@@ -23,29 +25,34 @@ std::optional<SheetLayout> sheetLayoutOf(const QString& queue);
 // 16171 twips, centred.
 SheetLayout fallbackSheetLayout();
 
-// A PDF file at `path`. The document is written to a temporary file beside
-// it and takes the path's place only when it is complete, so that a failed
-// run leaves no file that looks finished (and an earlier file stays as it
-// was). A quality of dots per inch is the PDF's resolution; the symbolic
-// qualities are 150, 300, 600 and 1200 dots per inch, the printer's own
-// 1200. The PDF is in colour.
+// A PDF file at `path`, written as an AtomicOutputFile: beside it under a
+// short temporary name, through the descriptor that made it, and put in the
+// path's place only when it is complete, so that a failed run leaves no file
+// that looks finished (and an earlier file stays as it was). A relative path
+// is taken from the current directory when the target is made. A path that
+// names something other than a regular file, or one of `keep`, is refused.
+// A quality of dots per inch is the PDF's resolution; the symbolic qualities
+// are 150, 300, 600 and 1200 dots per inch, the printer's own 1200. The PDF
+// is in colour.
 class QtPdfFileTarget final : public PrintTarget {
 public:
-    QtPdfFileTarget(QString path, SheetLayout layout);
+    QtPdfFileTarget(const QString& path, SheetLayout layout, std::vector<FileIdentity> keep = {});
     QString name() const override { return path_; }
     int colourMode() const override { return 2; }
     // Throws PrintError when the file's directory does not exist or cannot
-    // be written.
+    // be written, or the path is refused; the message gives the reason.
     std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality) override;
 
 private:
     QString path_;
     SheetLayout layout_;
+    std::vector<FileIdentity> keep_;
 };
 
 // A printer queue of the system (CUPS). The document is drawn as a PDF at
-// the queue's page layout and handed to the queue when it is finished, so
-// that a queue that refuses it is reported rather than lost. A quality of
+// the queue's page layout into a private temporary file and streamed to the
+// queue when it is finished, so that a queue that refuses it is reported
+// rather than lost. A quality of
 // dots per inch, or a symbolic one, that the queue does not offer is
 // printed at the nearest resolution it offers.
 class QtPrinterQueueTarget final : public PrintTarget {

@@ -4,7 +4,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace Pavo::Internal {
 
@@ -24,10 +24,10 @@ QColor inverse(const QColor& colour)
 
 } // namespace
 
-QtPrinterSurface::QtPrinterSurface(QPrinter& printer) : printer_(printer)
+QtPrinterSurface::QtPrinterSurface(QPagedPaintDevice& device, int dpi) : device_(device)
 {
-    dpi_ = printer.resolution() > 0 ? printer.resolution() : 1200;
-    const QPageLayout layout = printer.pageLayout();
+    dpi_ = dpi > 0 ? dpi : 1200;
+    const QPageLayout layout = device.pageLayout();
     const QRectF sheet = layout.fullRectPoints();
     const QRectF printable = layout.paintRectPoints();
     setSize(static_cast<float>(sheet.width() * kTwipsPerPoint), static_cast<float>(sheet.height() * kTwipsPerPoint));
@@ -35,7 +35,7 @@ QtPrinterSurface::QtPrinterSurface(QPrinter& printer) : printer_(printer)
                  static_cast<float>(printable.height() * kTwipsPerPoint));
 
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer))
+    if (!painter_->begin(&device))
         throw PrintError("the printer cannot be started");
     painter_->scale(dpi_ / kTwipsPerInch, dpi_ / kTwipsPerInch);
     painter_->setRenderHint(QPainter::TextAntialiasing);
@@ -86,7 +86,7 @@ QPainter& QtPrinterSurface::drawingPainter()
     if (!painter_->isActive())
         throw PrintError("the printer document has ended");
     while (pendingBreaks_ > 0) {
-        if (!printer_.newPage())
+        if (!device_.newPage())
             throw PrintError("the printer cannot start a new page");
         --pendingBreaks_;
         ++pagesStarted_;

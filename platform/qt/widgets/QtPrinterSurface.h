@@ -4,12 +4,13 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace Pavo::Internal {
 
-// A printer page: a surface that draws on a QPrinter (a queue, or a PDF
-// file) through one painter scaled so that its units are twips.
+// A printer page: a surface that draws on a paged device (a PDF document,
+// for a file or a queue) through one painter scaled so that its units are
+// twips.
 //
 // The origin is the top left of the printable area. width() and height() are
 // the sheet, scaleWidth() and scaleHeight() the printable area, twips.
@@ -28,9 +29,9 @@ namespace Pavo::Internal {
 // PrintError from the drawing call.
 class QtPrinterSurface final : public QtPaintingSurface {
 public:
-    // Begins painting on `printer`, which must outlive the surface; throws
-    // PrintError when the printer cannot be painted on.
-    explicit QtPrinterSurface(QPrinter& printer);
+    // Begins painting on `device`, drawn at `dpi`, which must outlive the
+    // surface; throws PrintError when it cannot be painted on.
+    QtPrinterSurface(QPagedPaintDevice& device, int dpi);
     ~QtPrinterSurface() override;
 
     QtPrinterSurface(const QtPrinterSurface&) = delete;
@@ -55,7 +56,7 @@ private:
     QPainter::CompositionMode drawModeComposition() const override;
     QColor drawModeColour(const QColor& colour) const override;
 
-    QPrinter& printer_;
+    QPagedPaintDevice& device_;
     std::unique_ptr<QPainter> painter_;
     int dpi_ = 1200;
     int pendingBreaks_ = 0;
