@@ -40,9 +40,23 @@
 // control_ms / peer_ms. The two are timed in turn within every iteration,
 // so that they meet the same load.
 //
+// The steps as a person takes them, each timed until the page canvas (the
+// peer's view) has painted, with the event loop running in between as the
+// window's own would; control_ms and peer_ms are the medians of every step
+// of the run, ratio control_ms / peer_ms:
+// BM_NextRightAfterPaint: Next clicked (Qt Test's mouse click on the
+// toolbar's Next button) as soon as the page before has painted, as a held
+// Page Down pages; runs of clicks on each in turn. Goal 0.5.
+// BM_NextAfterPause: Next clicked after 50 ms of reading. Goal 0.25.
+// BM_ZoomStepWarm: each entry of the zoom list 110 % ... 200 %, 100 %, in
+// turn, after one such cycle untimed; a cycle on each in turn. Goal 0.4.
+// BM_ZoomStepFirstVisit: the same cycle in fresh windows, every size new.
+// Goal 0.7.
+//
 //   bench_preview_peer --benchmark_filter=32767   the reference job alone
+//   bench_preview_peer --benchmark_filter='(Right|Pause|Step)' --benchmark_repetitions=5
 
-#include <PavoPP1LTR/PavoPP1LTR.h>
+#include "LedgerHost.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +69,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -66,70 +81,14 @@
 
 namespace {
 
+using namespace Pavo::Internal::bench;
 using Clock = std::chrono::steady_clock;
 
-// The ledger report's layout, twips: the default margins of a job, 56
-// lines a page in Arial 8, five texts a line (date, text, debit and credit
-// against their column's right edge, the balance against the right margin),
-// and the page number printPage records: 281 records a page.
-constexpr float kLeft = 850.5f;
-constexpr float kTop = 850.5f;
 constexpr float kRightMargin = 850.5f;
-constexpr int kLinesPerPage = 56;
-constexpr int kRecordsPerLine = 5;
 constexpr int kTwipsPerInch = 1440;
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
 // How long a page is read before the next click: time enough for the work
 // a window leaves for idle time.
 constexpr int kReadingMs = 20;
-
-struct LedgerText {
-    float x;  // twips; ignored for the balance
-    float y;  // twips from the top of the page
-    QString text;
-    bool balance; // against the right margin
-};
-
-struct LedgerPage {
-    std::vector<LedgerText> texts;
-    QString pageNumber;
-};
-
-// The pages of a job of `records` records, as the control records them.
-std::vector<LedgerPage> ledgerPages(int records)
-{
-    const QFont font(QStringLiteral("Arial"), 8);
-    const QFontMetricsF metrics(font);
-    const auto twips = [&](const QString& s) { return static_cast<float>(metrics.horizontalAdvance(s) * 15.0); };
-    const float lineHeight = static_cast<float>(metrics.height() * 15.0);
-    std::vector<LedgerPage> pages;
-    int written = 0;
-    int line = 0;
-    while (written < records) {
-        LedgerPage page;
-        const int pageNo = static_cast<int>(pages.size()) + 1;
-        for (int i = 0; i < kLinesPerPage && written + kRecordsPerLine < records; ++i, ++line) {
-            const float y = kTop + static_cast<float>(i) * lineHeight;
-            const QString debit = QStringLiteral("%1.%2").arg(1000 + line * 37).arg(line % 100, 2, 10, QLatin1Char('0'));
-            const QString credit =
-                QStringLiteral("%1.%2").arg(700 + line * 13).arg((line * 7) % 100, 2, 10, QLatin1Char('0'));
-            page.texts.push_back(
-                {kLeft, y, QStringLiteral("%1.%2.2026").arg(1 + line % 28, 2, 10, QLatin1Char('0')).arg(1 + pageNo % 12),
-                 false});
-            page.texts.push_back(
-                {2100, y, QStringLiteral("Invoice %1 to customer account %2").arg(4000 + line).arg(line * 3 % 97), false});
-            page.texts.push_back({7600 - twips(debit), y, debit, false});
-            page.texts.push_back({9200 - twips(credit), y, credit, false});
-            page.texts.push_back({0, y, QStringLiteral("%1.00").arg(50000 + line * 24), true});
-            written += kRecordsPerLine;
-        }
-        page.pageNumber = QStringLiteral("-%1-").arg(pageNo);
-        ++written;
-        pages.push_back(std::move(page));
-    }
-    return pages;
-}
 
 // The width of the control's page canvas and the size of the area that
 // shows it.
@@ -138,55 +97,9 @@ struct ControlSight {
     QSize pageArea;
 };
 
-// The control in a shown window of its own, in a fresh current directory.
-struct ControlWindow {
-    QTemporaryDir dir;
-    QString previous = QDir::currentPath();
-    std::unique_ptr<PavoPP1LTR> control;
-
-    ControlWindow()
-    {
-        QDir::setCurrent(dir.path());
-        control = std::make_unique<PavoPP1LTR>();
-        control->resize(kWindowWidth, kWindowHeight);
-        control->show();
-        QApplication::processEvents();
-    }
-    ~ControlWindow()
-    {
-        control.reset();
-        QDir::setCurrent(previous);
-    }
-
-    QWidget& page() const { return *control->findChild<QWidget*>(QStringLiteral("p1_0")); }
+// The control's window and what it shows of a page.
+struct SightedControl : ControlWindow {
     ControlSight sight() const { return {page().width(), page().parentWidget()->size()}; }
-    QAbstractButton& button(const char* name) const
-    {
-        return *control->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    }
-    QComboBox& zoomList() const { return *control->findChild<QComboBox*>(QStringLiteral("cboZoom")); }
-
-    void record(const std::vector<LedgerPage>& pages)
-    {
-        PavoPP1LTR& c = *control;
-        c.StartPavoPrintPreview();
-        c.setFontName(QStringLiteral("Arial"));
-        c.setFontSize(8);
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            for (const LedgerText& t : pages[p].texts) {
-                c.setCurrentY(t.y);
-                if (t.balance) {
-                    c.RightIT(t.text, Pavo::A1_StayWhereYouAre);
-                } else {
-                    c.setCurrentX(t.x);
-                    c.printText(t.text, Pavo::A1_StayWhereYouAre);
-                }
-            }
-            if (p + 1 < pages.size())
-                c.printPage();
-        }
-        c.printLastPage();
-    }
 };
 
 // QPrintPreviewWidget on a QPrinter, drawing the same pages with QPainter.
@@ -266,7 +179,7 @@ struct PeerWindow {
 // What the control shows of a page of the ledger before any zoom.
 ControlSight controlSight(const std::vector<LedgerPage>& pages)
 {
-    ControlWindow control;
+    SightedControl control;
     control.record({pages.front()});
     return control.sight();
 }
@@ -321,7 +234,7 @@ void BM_FirstPageShown(benchmark::State& state)
 {
     const std::vector<LedgerPage> pages = ledgerPages(static_cast<int>(state.range(0)));
     const ControlSight sight = controlSight(pages);
-    ControlWindow control;
+    SightedControl control;
     PeerWindow peer;
     peer.pages = &pages;
     peer.preview.show();
@@ -350,7 +263,7 @@ BENCHMARK(BM_FirstPageShown)->ArgName("records")->Arg(32767)->Arg(300000)->UseMa
 // A recorded job on both, first page shown.
 struct BothShown {
     std::vector<LedgerPage> pages;
-    ControlWindow control;
+    SightedControl control;
     PeerWindow peer;
 
     explicit BothShown(int records) : pages(ledgerPages(records))
@@ -458,3 +371,255 @@ BENCHMARK(BM_ZoomChangeCold)->ArgName("records")->Arg(32767)->Arg(300000)->UseMa
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// What follows clicks and picks as a person does (Qt Test's mouse click on
+// the Next button, an entry of the zoom list) and times each step until the
+// page canvas, or the peer's view, has painted, running the event loop as
+// the window's own does in between; each reports the medians of its steps.
+
+// Every step's time, the control's and the peer's, for their medians.
+struct Samples {
+    std::vector<double> control;
+    std::vector<double> peer;
+
+    static double median(std::vector<double> times)
+    {
+        if (times.empty())
+            return 0;
+        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        return *middle;
+    }
+    void report(benchmark::State& state) const
+    {
+        const double controlMs = median(control);
+        const double peerMs = median(peer);
+        state.counters["control_ms"] = controlMs;
+        state.counters["peer_ms"] = peerMs;
+        state.counters["ratio"] = controlMs / peerMs;
+    }
+};
+
+// Both windows with the first page shown, each watched for its paints.
+struct BothWatched : BothShown {
+    PaintWatch controlPaints{control.page()};
+    PaintWatch peerPaints{peer.view()};
+    int controlPage = 1;
+    int peerPage = 1;
+
+    explicit BothWatched(int records) : BothShown(records) {}
+
+    int last() const { return static_cast<int>(pages.size()); }
+
+    // One step until painted, milliseconds; a negative time when nothing
+    // painted.
+    template <class Step>
+    static double untilPainted(PaintWatch& paints, Step step)
+    {
+        const auto start = Clock::now();
+        step();
+        return paints.waitForPaint() ? msSince(start) : -1;
+    }
+    double controlNext()
+    {
+        ++controlPage;
+        return untilPainted(controlPaints,
+                            [&] { QTest::mouseClick(&control.button("cmd_4"), Qt::LeftButton); });
+    }
+    double peerNext()
+    {
+        return untilPainted(peerPaints, [&] { peer.preview.setCurrentPage(++peerPage); });
+    }
+    // Back to the first page, untimed.
+    void controlToFirst()
+    {
+        QTest::mouseClick(&control.button("cmd_2"), Qt::LeftButton);
+        controlPaints.waitForPaint();
+        controlPage = 1;
+    }
+    void peerToFirst()
+    {
+        peer.preview.setCurrentPage(peerPage = 1);
+        peerPaints.waitForPaint();
+    }
+    double controlZoom(int step)
+    {
+        QComboBox& list = control.zoomList();
+        return untilPainted(controlPaints, [&] {
+            list.setCurrentIndex(step);
+            emit list.activated(step);
+        });
+    }
+    double peerZoom(double relative)
+    {
+        return untilPainted(peerPaints, [&] { peer.zoomTo(relative); });
+    }
+};
+
+// Runs the control's part and the peer's, in turn, the other first every
+// other iteration; the iteration's time is the control's part.
+template <class ControlPart, class PeerPart>
+bool inTurn(benchmark::State& state, ControlPart controlPart, PeerPart peerPart)
+{
+    const bool controlFirst = state.iterations() % 2 == 0;
+    double controlMs = 0;
+    bool painted = true;
+    if (!controlFirst)
+        painted = peerPart();
+    const auto start = Clock::now();
+    painted = controlPart() && painted;
+    controlMs = msSince(start);
+    if (controlFirst)
+        painted = peerPart() && painted;
+    state.SetIterationTime(controlMs / 1000.0);
+    if (!painted)
+        state.SkipWithError("a step did not paint within a second");
+    return painted;
+}
+
+// Next clicked right after the page before has painted, as a held Page Down
+// pages: a run of clicks on each in turn. A run starts with a click untimed,
+// so that every timed one follows a paint of the same window, not the other
+// window's turn (in which the first may have done its idle work).
+void BM_NextRightAfterPaint(benchmark::State& state)
+{
+    constexpr int kRun = 8;
+    BothWatched both(static_cast<int>(state.range(0)));
+    if (both.last() < kRun + 2) {
+        state.SkipWithError("the job is too short for a run of clicks");
+        return;
+    }
+    Samples samples;
+    const auto run = [](auto toFirst, int& page, int last, auto next, std::vector<double>& times) {
+        if (page + kRun + 1 > last)
+            toFirst();
+        if (next() < 0)
+            return false;
+        for (int i = 0; i < kRun; ++i) {
+            const double ms = next();
+            if (ms < 0)
+                return false;
+            times.push_back(ms);
+        }
+        return true;
+    };
+    for (auto _ : state) {
+        if (!inTurn(
+                state,
+                [&] {
+                    return run([&] { both.controlToFirst(); }, both.controlPage, both.last(),
+                               [&] { return both.controlNext(); }, samples.control);
+                },
+                [&] {
+                    return run([&] { both.peerToFirst(); }, both.peerPage, both.last(),
+                               [&] { return both.peerNext(); }, samples.peer);
+                }))
+            return;
+    }
+    samples.report(state);
+}
+BENCHMARK(BM_NextRightAfterPaint)->ArgName("records")->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Next clicked after the page was read for 50 ms, on each in turn.
+void BM_NextAfterPause(benchmark::State& state)
+{
+    constexpr int kPauseMs = 50;
+    BothWatched both(static_cast<int>(state.range(0)));
+    Samples samples;
+    const auto paused = [](auto next, std::vector<double>& times) {
+        QElapsedTimer reading;
+        reading.start();
+        while (reading.elapsed() < kPauseMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double ms = next();
+        times.push_back(ms);
+        return ms >= 0;
+    };
+    for (auto _ : state) {
+        if (both.controlPage == both.last())
+            both.controlToFirst();
+        if (both.peerPage == both.last())
+            both.peerToFirst();
+        if (!inTurn(
+                state, [&] { return paused([&] { return both.controlNext(); }, samples.control); },
+                [&] { return paused([&] { return both.peerNext(); }, samples.peer); }))
+            return;
+    }
+    samples.report(state);
+}
+BENCHMARK(BM_NextAfterPause)->ArgName("records")->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The zoom list's sizes a cycle picks in turn: 110 % to 200 %, then 100 %.
+const std::vector<int> kZoomCycle = {110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 100};
+
+// One cycle through the sizes on each in turn, every step timed.
+bool zoomCycleInTurn(benchmark::State& state, BothWatched& both, const std::vector<int>& steps, Samples& samples)
+{
+    const auto cycle = [&](auto zoom, std::vector<double>& times) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const double ms = zoom(i);
+            if (ms < 0)
+                return false;
+            times.push_back(ms);
+        }
+        return true;
+    };
+    return inTurn(
+        state, [&] { return cycle([&](std::size_t i) { return both.controlZoom(steps[i]); }, samples.control); },
+        [&] { return cycle([&](std::size_t i) { return both.peerZoom(kZoomCycle[i] / 100.0); }, samples.peer); });
+}
+
+// The zoom list's entries of the cycle, or none when one is missing.
+std::vector<int> zoomSteps(benchmark::State& state, const BothWatched& both)
+{
+    std::vector<int> steps;
+    for (int percent : kZoomCycle) {
+        const int step = both.control.zoomList().findText(QStringLiteral("%1%").arg(percent));
+        if (step < 0) {
+            state.SkipWithError("a zoom step is missing from the zoom list");
+            return {};
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// Each zoom step of the cycle after one cycle untimed: every size has been
+// shown before.
+void BM_ZoomStepWarm(benchmark::State& state)
+{
+    BothWatched both(static_cast<int>(state.range(0)));
+    const std::vector<int> steps = zoomSteps(state, both);
+    if (steps.empty())
+        return;
+    Samples warmUp;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        warmUp.control.push_back(both.controlZoom(steps[i]));
+        warmUp.peer.push_back(both.peerZoom(kZoomCycle[i] / 100.0));
+    }
+    Samples samples;
+    for (auto _ : state)
+        if (!zoomCycleInTurn(state, both, steps, samples))
+            return;
+    samples.report(state);
+}
+BENCHMARK(BM_ZoomStepWarm)->ArgName("records")->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each zoom step of the first cycle in fresh windows: every size but the
+// last, 100 %, shown for the first time. One cycle a repetition: run with
+// --benchmark_repetitions for more.
+void BM_ZoomStepFirstVisit(benchmark::State& state)
+{
+    Samples samples;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BothWatched both(static_cast<int>(state.range(0)));
+        const std::vector<int> steps = zoomSteps(state, both);
+        state.ResumeTiming();
+        if (steps.empty() || !zoomCycleInTurn(state, both, steps, samples))
+            return;
+    }
+    samples.report(state);
+}
+BENCHMARK(BM_ZoomStepFirstVisit)->ArgName("records")->Arg(32767)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -29,7 +29,10 @@
 // The lean floor is the least once nothing is measured that no one reads:
 // the host places every text itself, so only the page number (centred) is
 // measured, and the records are written 64 to a pwrite, as the control
-// gathers them. lean_ratio is record_ms / lean_floor_ms.
+// gathers them. lean_ratio is record_ms / lean_floor_ms. The HarfBuzz lean
+// floor does the same but shapes each distinct text it measures once,
+// straight through HarfBuzz, and keeps its width: hb_lean_ratio is
+// record_ms / hb_lean_floor_ms.
 //
 // Counters: record_ms and floor_ms are the fastest job of each in the run,
 // ratio is record_ms / floor_ms, hits is the share of the host's texts that
@@ -49,11 +52,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fontconfig/fontconfig.h>
+#include <hb.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,6 +69,8 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <memory>
 #include <random>
@@ -283,9 +292,10 @@ double recordTheFloor(int fd, const std::vector<QFontMetricsF>& metrics, const s
 
 // The lean floor: only what a record's placement needs is measured (the
 // page number, centred between the margins; every other text is placed by
-// the host), and the records are written 64 to a pwrite, as the control
-// gathers them.
-double recordTheLeanFloor(int fd, const std::vector<QFontMetricsF>& metrics, const std::vector<Step>& steps)
+// the host), by `width` (twips of a text in a font of kFonts), and the
+// records are written 64 to a pwrite, as the control gathers them.
+template <class Width>
+double recordTheLeanFloor(int fd, Width width, const std::vector<Step>& steps)
 {
     constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
     constexpr std::size_t kGathered = 64;
@@ -303,9 +313,7 @@ double recordTheLeanFloor(int fd, const std::vector<QFontMetricsF>& metrics, con
     const Clock::time_point start = Clock::now();
     for (const Step& step : steps) {
         char* record = records.data() + gathered * kRecord;
-        const float x = step.pageBreak ? static_cast<float>(metrics[static_cast<std::size_t>(step.font)].horizontalAdvance(
-                                             QStringLiteral("-%1-").arg(page++)))
-                                       : step.x;
+        const float x = step.pageBreak ? width(step.font, QStringLiteral("-%1-").arg(page++)) : step.x;
         std::memcpy(record + 45, &x, sizeof x);
         const QByteArray text = step.text.toLatin1();
         std::memcpy(record + 100, text.constData(), std::min<std::size_t>(static_cast<std::size_t>(text.size()), 100));
@@ -316,6 +324,89 @@ double recordTheLeanFloor(int fd, const std::vector<QFontMetricsF>& metrics, con
         return -1;
     return secondsSince(start);
 }
+
+// Widths of texts shaped straight through HarfBuzz on the font file
+// fontconfig finds for each of kFonts, each distinct text once: what the
+// least a recorder that measures placed texts must do.
+class HarfBuzzWidths {
+public:
+    HarfBuzzWidths()
+    {
+        for (const FontChoice& choice : kFonts)
+            fonts_.push_back(std::make_unique<Font>(choice));
+    }
+    bool valid() const
+    {
+        return std::all_of(fonts_.begin(), fonts_.end(), [](const auto& f) { return f->font != nullptr; });
+    }
+    // Twips.
+    float operator()(int font, const QString& text) { return fonts_[static_cast<std::size_t>(font)]->width(text); }
+    void forget()
+    {
+        for (auto& font : fonts_)
+            font->widths.clear();
+    }
+
+private:
+    struct Font {
+        hb_font_t* font = nullptr;
+        hb_buffer_t* buffer = hb_buffer_create();
+        float twipsPerUnit = 0;
+        QHash<QString, float> widths;
+
+        explicit Font(const FontChoice& choice)
+        {
+            // Arial is Liberation Sans here, as the control substitutes it.
+            FcPattern* pattern = FcNameParse(
+                reinterpret_cast<const FcChar8*>(choice.bold ? "Liberation Sans:bold" : "Liberation Sans"));
+            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result = FcResultNoMatch;
+            FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+                FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                hb_blob_t* blob = hb_blob_create_from_file(reinterpret_cast<const char*>(file));
+                hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
+                font = hb_font_create(face);
+                twipsPerUnit = choice.points * 20.0f / static_cast<float>(hb_face_get_upem(face));
+                hb_face_destroy(face);
+                hb_blob_destroy(blob);
+            }
+            if (match != nullptr)
+                FcPatternDestroy(match);
+            FcPatternDestroy(pattern);
+        }
+        ~Font()
+        {
+            hb_buffer_destroy(buffer);
+            hb_font_destroy(font);
+        }
+        Font(const Font&) = delete;
+        Font& operator=(const Font&) = delete;
+
+        float width(const QString& text)
+        {
+            if (const auto known = widths.constFind(text); known != widths.constEnd())
+                return *known;
+            hb_buffer_clear_contents(buffer);
+            hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()), static_cast<int>(text.size()),
+                                0, static_cast<int>(text.size()));
+            hb_buffer_guess_segment_properties(buffer);
+            hb_shape(font, buffer, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+            hb_position_t advance = 0;
+            for (unsigned i = 0; i < count; ++i)
+                advance += positions[i].x_advance;
+            const float twips = static_cast<float>(advance) * twipsPerUnit;
+            widths.insert(text, twips);
+            return twips;
+        }
+    };
+    std::vector<std::unique_ptr<Font>> fonts_;
+};
 
 std::vector<QFontMetricsF> floorMetrics()
 {
@@ -349,6 +440,12 @@ void RecordJob(benchmark::State& state, bool unique)
     double fastestRecord = std::numeric_limits<double>::infinity();
     double fastestFloor = std::numeric_limits<double>::infinity();
     double fastestLean = std::numeric_limits<double>::infinity();
+    double fastestShaped = std::numeric_limits<double>::infinity();
+    HarfBuzzWidths shaped;
+    if (!shaped.valid()) {
+        state.SkipWithError("fontconfig finds no Liberation Sans");
+        return;
+    }
     bool floorFirst = false;
     for (auto _ : state) {
         control.StartPavoPrintPreview();
@@ -363,10 +460,18 @@ void RecordJob(benchmark::State& state, bool unique)
         if (!floorFirst)
             floorSeconds = recordTheFloor(fd, metrics, steps);
         const bool leanWritten = ::ftruncate(fd, 0) == 0;
-        const double leanSeconds = leanWritten ? recordTheLeanFloor(fd, metrics, steps) : -1;
+        const auto qtWidth = [&metrics](int font, const QString& text) {
+            return static_cast<float>(metrics[static_cast<std::size_t>(font)].horizontalAdvance(text));
+        };
+        const double leanSeconds = leanWritten ? recordTheLeanFloor(fd, qtWidth, steps) : -1;
+        // Each job shapes its texts anew, as the control's job does.
+        shaped.forget();
+        const bool shapedWritten = ::ftruncate(fd, 0) == 0;
+        const double shapedSeconds = shapedWritten ? recordTheLeanFloor(fd, std::ref(shaped), steps) : -1;
         ::close(fd);
         floorFirst = !floorFirst;
-        if (floorSeconds < 0 || leanSeconds < 0 || QFileInfo(QString::fromLocal8Bit(floorPath)).size() != jobBytes) {
+        if (floorSeconds < 0 || leanSeconds < 0 || shapedSeconds < 0 ||
+            QFileInfo(QString::fromLocal8Bit(floorPath)).size() != jobBytes) {
             state.SkipWithError("cannot write the floor file");
             return;
         }
@@ -378,12 +483,15 @@ void RecordJob(benchmark::State& state, bool unique)
         fastestRecord = std::min(fastestRecord, recordSeconds);
         fastestFloor = std::min(fastestFloor, floorSeconds);
         fastestLean = std::min(fastestLean, leanSeconds);
+        fastestShaped = std::min(fastestShaped, shapedSeconds);
     }
     state.counters["record_ms"] = fastestRecord * 1e3;
     state.counters["floor_ms"] = fastestFloor * 1e3;
     state.counters["ratio"] = fastestRecord / fastestFloor;
     state.counters["lean_floor_ms"] = fastestLean * 1e3;
     state.counters["lean_ratio"] = fastestRecord / fastestLean;
+    state.counters["hb_lean_floor_ms"] = fastestShaped * 1e3;
+    state.counters["hb_lean_ratio"] = fastestRecord / fastestShaped;
     state.counters["hits"] = repeatedShare(steps);
     state.counters["records/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kRecordsPerJob, benchmark::Counter::kIsRate);

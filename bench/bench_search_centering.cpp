@@ -6,7 +6,8 @@
 //
 // BM_SearchAbsentAgainstFloor times, in turn, a search for a text that is in
 // no record and the floor: the whole item file read in one pass into a
-// buffer and scanned with memmem. Goal: search / floor at most 2.
+// buffer and scanned with memmem. Goal: search / floor at most 0.9; run
+// with --benchmark_repetitions=5 and read the median ratio.
 // BM_CentreAllPages centres every page and reports the time per page and its
 // ratio to one render of a page, timed in the same run.
 // BM_MemoryPreviewJob previews a written job through the navigation

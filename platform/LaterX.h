@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,8 +14,11 @@ class LaterX {
 public:
     LaterX() = default;
     LaterX(float x) : x_(x) {} // NOLINT: a plain X is a LaterX that owes nothing
-    LaterX(float start, std::function<float()> width)
-        : pending_(std::make_shared<Pending>(Pending{start, std::move(width), std::nullopt}))
+    // `width` is called at most once, with no arguments, and returns twips.
+    // It is kept beside the rest in one allocation: a text is recorded far
+    // more often than its end is read.
+    template <class Width>
+    LaterX(float start, Width width) : pending_(std::make_shared<PendingWidth<Width>>(start, std::move(width)))
     {
     }
 
@@ -32,9 +34,17 @@ public:
 
 private:
     struct Pending {
+        explicit Pending(float from) : start(from) {}
+        virtual ~Pending() = default;
+        virtual float width() = 0;
         float start;
-        std::function<float()> width;
         std::optional<float> x;
+    };
+    template <class Width>
+    struct PendingWidth final : Pending {
+        PendingWidth(float from, Width w) : Pending(from), measure(std::move(w)) {}
+        float width() override { return measure(); }
+        Width measure;
     };
     float x_ = 0;
     std::shared_ptr<Pending> pending_;

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <span>
 
-#include <string.h>
-
 namespace Pavo::Internal {
 
 namespace {
@@ -34,9 +32,44 @@ std::string_view withoutBlanks(const unsigned char* bytes, std::size_t length)
     return {reinterpret_cast<const char*>(bytes) + first, last - first};
 }
 
+// A record's text without leading blanks; trailing blanks are kept when
+// the text is two characters or longer, as most are: the wanted text,
+// without blanks at either end, is found in it where it is found in the
+// text without them, and the field need not be trimmed.
+std::string_view textOf(const unsigned char* field)
+{
+    constexpr std::size_t kLength = PrintItemRecord::kItemTextLength;
+    std::size_t first = 0;
+    while (first < kLength && field[first] == ' ')
+        ++first;
+    if (first + 1 < kLength && field[first + 1] != ' ')
+        return {reinterpret_cast<const char*>(field) + first, kLength - first};
+    return withoutBlanks(field, kLength);
+}
+
 int16_t int16At(const unsigned char* bytes)
 {
     return LittleEndianReader(bytes).get<int16_t>();
+}
+
+// Where `wanted` (not empty) starts in `text`, or null.
+const char* findIn(std::string_view text, std::string_view wanted)
+{
+    if (text.size() < wanted.size())
+        return nullptr;
+    // One call of memchr and a compare where the first character is: far
+    // less than memmem's setup for a text of a few dozen characters.
+    const char* at = text.data();
+    const char* const lastStart = text.data() + (text.size() - wanted.size());
+    while (at <= lastStart) {
+        at = static_cast<const char*>(std::memchr(at, wanted.front(), static_cast<std::size_t>(lastStart - at) + 1));
+        if (at == nullptr)
+            return nullptr;
+        if (std::memcmp(at + 1, wanted.data() + 1, wanted.size() - 1) == 0)
+            return at;
+        ++at;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -47,61 +80,75 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
     constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
     if (wanted.empty())
         return std::nullopt;
-    block_.resize(kBlockRecords * kRecord);
     collected_.clear();
-    RecordNumber bufferStart = 0;
-    bool collecting = false;
-
+    bufferStart_ = 0;
+    collecting_ = false;
     RecordNumber first = std::max<RecordNumber>(from, 1);
     while (first <= to) {
-        const auto wantedRecords = std::min<std::size_t>(kBlockRecords, static_cast<std::size_t>(to - first) + 1);
-        const RecordNumber got = files.readRecords(first, std::span(block_.data(), wantedRecords * kRecord));
+        const auto wantedRecords = static_cast<RecordNumber>(
+            std::min<std::size_t>(kBlockRecords, static_cast<std::size_t>(to - first) + 1));
+        // A block at a time, so that no more of the file than a block is
+        // mapped at once.
+        const JobFiles::MappedRecords mapped = files.mapRecords(first, wantedRecords);
+        const unsigned char* records = mapped.bytes.data();
+        RecordNumber got = mapped.count;
+        if (mapped.bytes.empty()) {
+            block_.resize(kBlockRecords * kRecord);
+            got = files.readRecords(first, std::span(block_.data(), static_cast<std::size_t>(wantedRecords) * kRecord));
+            records = block_.data();
+        }
         if (got == 0)
             throw files.cutShort(first);
-        for (RecordNumber i = 0; i < got; ++i) {
-            const unsigned char* record = block_.data() + static_cast<std::size_t>(i) * kRecord;
-            const int16_t kind = int16At(record + PrintItemRecord::kKindOffset);
-            if (kind != static_cast<int16_t>(Kind::TextStay) && kind != static_cast<int16_t>(Kind::TextEndLine))
-                continue;
-            const RecordNumber n = first + i;
-            const std::string_view text =
-                withoutBlanks(record + PrintItemRecord::kItemTextOffset, PrintItemRecord::kItemTextLength);
-            // The match buffer: a longer (or empty) text on its own, looked
-            // in where it stands; one-character texts collected into a word,
-            // looked in when it is as long as the wanted text.
-            std::string_view buffer;
-            if (text.size() == 1) {
-                // A word printed one character a record is collected from
-                // the first such record after a longer (or empty) text.
-                if (!collecting) {
-                    collected_.clear();
-                    bufferStart = n;
-                }
-                collecting = true;
-                collected_.push_back(text.front());
-                if (collected_.size() != wanted.size())
-                    continue;
-                buffer = collected_;
-            } else {
-                collecting = false;
-                bufferStart = n;
-                if (text.size() < wanted.size())
-                    continue;
-                buffer = text;
-            }
-            const void* at = ::memmem(buffer.data(), buffer.size(), wanted.data(), wanted.size());
-            if (at == nullptr)
-                continue;
-            SearchHit hit;
-            hit.record = n;
-            hit.startRecord = bufferStart;
-            const auto offset = static_cast<const char*>(at) - buffer.data();
-            hit.position = static_cast<int>(offset) + 1;
-            hit.prefix = std::string(buffer.substr(0, static_cast<std::size_t>(offset)));
-            hit.pageNo = int16At(record + PrintItemRecord::kPageNoOffset);
+        if (auto hit = scan(records, got, first, wanted))
             return hit;
-        }
         first += got;
+    }
+    return std::nullopt;
+}
+
+std::optional<SearchHit> TextSearch::scan(const unsigned char* records, RecordNumber count, RecordNumber first,
+                                          std::string_view wanted)
+{
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    for (RecordNumber i = 0; i < count; ++i) {
+        const unsigned char* record = records + static_cast<std::size_t>(i) * kRecord;
+        const int16_t kind = int16At(record + PrintItemRecord::kKindOffset);
+        if (kind != static_cast<int16_t>(Kind::TextStay) && kind != static_cast<int16_t>(Kind::TextEndLine))
+            continue;
+        const RecordNumber n = first + i;
+        const std::string_view text = textOf(record + PrintItemRecord::kItemTextOffset);
+        // The match buffer: a longer (or empty) text on its own, looked in
+        // where it stands; one-character texts collected into a word, looked
+        // in when it is as long as the wanted text.
+        std::string_view buffer;
+        if (text.size() == 1) {
+            // A word printed one character a record is collected from the
+            // first such record after a longer (or empty) text.
+            if (!collecting_) {
+                collected_.clear();
+                bufferStart_ = n;
+            }
+            collecting_ = true;
+            collected_.push_back(text.front());
+            if (collected_.size() != wanted.size())
+                continue;
+            buffer = collected_;
+        } else {
+            collecting_ = false;
+            bufferStart_ = n;
+            buffer = text;
+        }
+        const char* at = findIn(buffer, wanted);
+        if (at == nullptr)
+            continue;
+        SearchHit hit;
+        hit.record = n;
+        hit.startRecord = bufferStart_;
+        const auto offset = at - buffer.data();
+        hit.position = static_cast<int>(offset) + 1;
+        hit.prefix = std::string(buffer.substr(0, static_cast<std::size_t>(offset)));
+        hit.pageNo = int16At(record + PrintItemRecord::kPageNoOffset);
+        return hit;
     }
     return std::nullopt;
 }

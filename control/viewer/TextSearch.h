@@ -37,7 +37,9 @@ struct SearchHit {
 // longer than one character. Boxed texts, pictures, character rows and
 // shapes are passed over and leave the buffer as it is.
 //
-// The records are read in large blocks, not one read a record.
+// The item file is looked at in large blocks, each mapped and its records
+// read where they lie, only their kind and text fields; a block that
+// cannot be mapped is read into a buffer.
 class TextSearch {
 public:
     // Looks from record `from` to record `to` (1-based, both included) for
@@ -47,10 +49,19 @@ public:
     std::optional<SearchHit> find(JobFiles& files, std::string_view wanted, RecordNumber from, RecordNumber to);
 
 private:
-    static constexpr std::size_t kBlockRecords = 4096;   // about 1 MiB a read
+    // Looks through `count` records from record `first` on, laid one after
+    // another at `records`, carrying the match buffer over from the records
+    // before.
+    std::optional<SearchHit> scan(const unsigned char* records, RecordNumber count, RecordNumber first,
+                                  std::string_view wanted);
+
+    static constexpr std::size_t kBlockRecords = 4096;   // about 1 MiB a block
+    // The records of a block, where the file cannot be mapped.
     std::vector<unsigned char> block_;
-    // One-character texts collected into a word.
+    // One-character texts collected into a word, from record bufferStart_.
     std::string collected_;
+    RecordNumber bufferStart_ = 0;
+    bool collecting_ = false;
 };
 
 } // namespace Pavo::Internal

@@ -86,30 +86,41 @@ void QtFontState::setSize(float points)
 {
     if (!(points >= kMinFontPoints && points <= kMaxFontPoints))
         throw SurfaceError("font size " + std::to_string(points) + " is outside 1 to 2048 points");
+    // A host sets the size of every item's font, most often to what it is.
+    if (size_ == points)
+        return;
     size_ = points;
     rebuild();
 }
 
 void QtFontState::setBold(bool on)
 {
+    if (bold_ == on)
+        return;
     bold_ = on;
     rebuild();
 }
 
 void QtFontState::setItalic(bool on)
 {
+    if (italic_ == on)
+        return;
     italic_ = on;
     rebuild();
 }
 
 void QtFontState::setUnderline(bool on)
 {
+    if (underline_ == on)
+        return;
     underline_ = on;
     rebuild();
 }
 
 void QtFontState::setStrikethru(bool on)
 {
+    if (strikethru_ == on)
+        return;
     strikethru_ = on;
     rebuild();
 }

@@ -338,14 +338,14 @@ void QtLineShaper::perturbAdvanceForTesting(char16_t c, int units)
 QtLineShaper::QtLineShaper(std::unique_ptr<Face> face) : face_(std::move(face)) {}
 QtLineShaper::~QtLineShaper() = default;
 
-bool QtLineShaper::shape(const QString& text, Line& line)
+std::optional<std::int64_t> QtLineShaper::shapeText(const QString& text, Glyphs glyphs)
 {
     Face& face = *face_;
     bool latin = false;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         if (isControl(c) || face.glyphOf(c) == 0)
-            return false;
+            return std::nullopt;
         latin = latin || isLatinLetter(c);
     }
 
@@ -368,6 +368,8 @@ bool QtLineShaper::shape(const QString& text, Line& line)
     const double ascent = face.ascent;
     std::int64_t pen = 0;
     const auto place = [&](std::uint32_t glyph, std::int64_t x, std::int64_t y) {
+        if (glyphs == Glyphs::Dropped)
+            return;
         face.runGlyphs.append(glyph);
         face.runPositions.append(QPointF(static_cast<double>(x) / 64.0, ascent + static_cast<double>(y) / 64.0));
     };
@@ -382,16 +384,33 @@ bool QtLineShaper::shape(const QString& text, Line& line)
     if (!text.isEmpty() && text.back() == QChar::SoftHyphen) {
         const std::uint32_t hyphen = face.glyphOf(u'-');
         if (hyphen == 0)
-            return false;
+            return std::nullopt;
         place(hyphen, pen, 0);
         pen += face.advanceOf(hyphen);
     }
+    return pen;
+}
 
+bool QtLineShaper::advance(const QString& text, float& width)
+{
+    const std::optional<std::int64_t> pen = shapeText(text, Glyphs::Dropped);
+    if (!pen)
+        return false;
+    width = static_cast<float>(static_cast<double>(*pen) / 64.0);
+    return true;
+}
+
+bool QtLineShaper::shape(const QString& text, Line& line)
+{
+    const std::optional<std::int64_t> pen = shapeText(text, Glyphs::Kept);
+    if (!pen)
+        return false;
+    Face& face = *face_;
     line.run = QGlyphRun();
     line.run.setRawFont(face.raw);
     line.run.setGlyphIndexes(face.runGlyphs);
     line.run.setPositions(face.runPositions);
-    line.width = static_cast<float>(static_cast<double>(pen) / 64.0);
+    line.width = static_cast<float>(static_cast<double>(*pen) / 64.0);
     line.ascent = static_cast<float>(face.ascent);
     return true;
 }

@@ -5,7 +5,9 @@
 #include <QRawFont>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Pavo::Internal {
 
@@ -48,6 +50,9 @@ public:
 
     // False, and `line` untouched, when the text must be laid out by Qt.
     bool shape(const QString& text, Line& line);
+    // The advance shape() gives the text, without its glyph run; false, and
+    // `width` untouched, when the text must be laid out by Qt.
+    bool advance(const QString& text, float& width);
 
     // For tests of the self-check alone: faces made from now on measure the
     // glyph of `c` `units` 64ths of a pixel wider than its design advance
@@ -57,6 +62,11 @@ public:
 private:
     struct Face;
     explicit QtLineShaper(std::unique_ptr<Face> face);
+    // Shapes the text and returns its advance in 26.6 fixed point, or none
+    // when Qt must lay it out; with Glyphs::Kept each glyph and its place
+    // are left in the face's run lists.
+    enum class Glyphs { Kept, Dropped };
+    std::optional<std::int64_t> shapeText(const QString& text, Glyphs glyphs);
 
     std::unique_ptr<Face> face_;
 };

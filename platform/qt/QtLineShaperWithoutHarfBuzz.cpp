@@ -24,6 +24,11 @@ bool QtLineShaper::shape(const QString&, Line&)
     return false;
 }
 
+bool QtLineShaper::advance(const QString&, float&)
+{
+    return false;
+}
+
 QtLineShaper::~QtLineShaper() = default;
 
 } // namespace Pavo::Internal

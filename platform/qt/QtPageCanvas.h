@@ -45,11 +45,16 @@ public:
     void circle(float, float, float, int32_t, float, float, float) override {}
 
 private:
+    // The font of the moment, shared by the Xs of the texts printed in it
+    // since it last changed: copied at the first text after a change.
+    const std::shared_ptr<const QtFontState>& printedFont();
+
     // Shared with the X a text leaves owing its width, which may be read
     // after the canvas is gone.
     std::shared_ptr<QtTextWidthCache> widths_ = std::make_shared<QtTextWidthCache>();
     // The current X, as print() or setCurrentX() left it.
     LaterX xAfterText_;
+    std::shared_ptr<const QtFontState> printedFont_;
 };
 
 } // namespace Pavo::Internal

@@ -29,6 +29,15 @@ float QtTextWidthCache::measure(FontWidths& known, const QtFontState& font, cons
     // Texts of several lines take the widest line: the font state knows how.
     if (text.contains(QLatin1Char('\n')))
         return font.width(text);
+    // A one-line text is shaped as Qt shapes it, at a third of its cost:
+    // the same advance, bit for bit.
+    if (!known.shaperTried) {
+        known.shaper = QtLineShaper::forFont(QFont(font.font(), &QtFontState::twipDevice()));
+        known.shaperTried = true;
+    }
+    float width = 0;
+    if (known.shaper && known.shaper->advance(text, width))
+        return width;
     if (!known.metrics)
         known.metrics.emplace(font.font(), &QtFontState::twipDevice());
     return static_cast<float>(QtFontState::lineAdvance(*known.metrics, text));
@@ -48,7 +57,7 @@ QtTextWidthCache::FontWidths& QtTextWidthCache::widthsFor(const QtFontState& fon
     if (fonts_.size() >= kMaxFonts)
         clear();
     fonts_.push_back(
-        {font.family(), font.size(), font.bold(), font.italic(), font.underline(), font.strikethru(), {}, {}});
+        {font.family(), font.size(), font.bold(), font.italic(), font.underline(), font.strikethru(), {}, {}, {}, false});
     lastFont_ = fonts_.size() - 1;
     return fonts_.back();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtLineShaper.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,8 +66,12 @@ private:
         bool underline = false;
         bool strikethru = false;
         QHash<QString, float> widths;
-        // Made at the first measurement in the font.
+        // Made at the first measurement in the font: the shaper, when the
+        // font's one-line texts can be shaped straight through HarfBuzz, and
+        // the metrics for every other text.
         std::optional<QFontMetricsF> metrics;
+        std::shared_ptr<QtLineShaper> shaper;
+        bool shaperTried = false;
     };
     static bool isFont(const FontWidths& known, const QtFontState& font);
     // What QtFontState::width gives for the text, measured with the font's own metrics.

@@ -92,6 +92,8 @@ TEST_F(TextSearching, FindsTextInRecordsCaseSensitivelyAndCollectsOneCharacterRe
     const FindCase cases[] = {
         {"First", 1, 1, 1, 1},            // the first record
         {"Needle", 2, 2, 8, 1},           // in the middle of a record's text
+        {"ee", 2, 2, 9, 1},               // its first character is earlier too
+        {"99", 4, 4, 7, 1},               // at the very end of a text
         {"words", 13, 13, 10, 2},         // the last record, past a boxed text
         {"xyz", 10, 8, 1, 2},             // collected from three records
         {"needle", 0, 0, 0, 0},           // case differs
