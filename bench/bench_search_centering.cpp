@@ -8,7 +8,7 @@
 // no record and the floor: the whole item file read in one pass into a
 // buffer and scanned with memmem. Goal: search / floor at most 0.9; run
 // with --benchmark_repetitions=5 and read the median ratio.
-// BM_CentreAllPages centres every page and reports the time per page and its
+// BM_CenterAllPages centres every page and reports the time per page and its
 // ratio to one render of a page, timed in the same run.
 // BM_MemoryPreviewJob previews a written job through the navigation
 // controller (every page in turn, one search, one page centred) and reports
@@ -109,7 +109,7 @@ void BM_SearchAbsentAgainstFloor(benchmark::State& state)
                               std::chrono::duration<double>(floor).count();
 }
 
-void BM_CentreAllPages(benchmark::State& state)
+void BM_CenterAllPages(benchmark::State& state)
 {
     RenderSetup setup(kLinesPerPage, static_cast<RecordNumber>(state.range(0)));
     RendererPageSource source(setup.renderer, setup.page, setup.view, setup.geometry);
@@ -141,7 +141,7 @@ void BM_CentreAllPages(benchmark::State& state)
         std::chrono::duration<double, std::milli>(centring).count() / static_cast<double>(state.iterations()) / pages;
     const double perRender = std::chrono::duration<double, std::milli>(render).count() / renders;
     state.counters["pages"] = pages;
-    state.counters["centre_ms_per_page"] = perPage;
+    state.counters["center_ms_per_page"] = perPage;
     state.counters["render_ms"] = perRender;
     state.counters["ratio_to_render"] = perPage / perRender;
 }
@@ -178,7 +178,7 @@ void BM_MemoryPreviewJob(benchmark::State& state)
             nav.setSearchText(QString::fromLatin1(kAbsent));
             nav.search();
             peak = std::max(peak, residentBytes());
-            nav.centreThisPage();
+            nav.centerThisPage();
             peak = std::max(peak, residentBytes());
             state.PauseTiming();
             state.counters["pages"] = setup.job.pagesFinished;
@@ -189,7 +189,7 @@ void BM_MemoryPreviewJob(benchmark::State& state)
 }
 
 BENCHMARK(BM_SearchAbsentAgainstFloor)->Arg(32767)->Arg(300000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CentreAllPages)->Arg(32767)->Arg(300000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CenterAllPages)->Arg(32767)->Arg(300000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPreviewJob)->Arg(32767)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -95,7 +95,7 @@ Preview& DemoProgram::openPreviewHost()
 
 bool DemoProgram::showMe()
 {
-    choices_.centreAllPages = main_.centreAllPages();
+    choices_.centerAllPages = main_.centerAllPages();
     main_.hide();
     SampleRun run;
     run.choices = choices_;

@@ -28,7 +28,7 @@ constexpr std::array<Option, MainForm::kSamples> kSampleOptions{{
      5175, 495},
 }};
 
-constexpr std::array<Option, 2> kCentreOptions{{
+constexpr std::array<Option, 2> kCenterOptions{{
     {"Show as is", 240, 180, 2415, 375},
     {"Center all pages", 3000, 180, 2415, 375},
 }};
@@ -96,7 +96,7 @@ MainForm::MainForm()
     QFrame* centring = greyFrame(this, "fraCenterPages", ScreenTwips::toPixels(120, 2475, 8610, 735));
     for (int i = 0; i < 2; ++i) {
         optCenterPages_[static_cast<std::size_t>(i)] =
-            option(centring, QStringLiteral("optCenterPages_%1").arg(i), kCentreOptions[static_cast<std::size_t>(i)]);
+            option(centring, QStringLiteral("optCenterPages_%1").arg(i), kCenterOptions[static_cast<std::size_t>(i)]);
     }
     optChoosePreview_[0]->setChecked(true);
     optCenterPages_[1]->setChecked(true);
@@ -126,19 +126,19 @@ int MainForm::chosenSample() const
     return -1;
 }
 
-bool MainForm::centreAllPages() const
+bool MainForm::centerAllPages() const
 {
     return optCenterPages_[1]->isChecked();
 }
 
-void MainForm::choose(int sample, bool centreAllPages)
+void MainForm::choose(int sample, bool centerAllPages)
 {
     if (sample >= 0 && sample < kSamples)
         optChoosePreview_[static_cast<std::size_t>(sample)]->setChecked(true);
-    optCenterPages_[centreAllPages ? 1 : 0]->setChecked(true);
+    optCenterPages_[centerAllPages ? 1 : 0]->setChecked(true);
 }
 
-void MainForm::centreOnScreen()
+void MainForm::centerOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -151,13 +151,13 @@ void MainForm::centreOnScreen()
 void MainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    centreOnScreen();
+    centerOnScreen();
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    centreOnScreen();
+    centerOnScreen();
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

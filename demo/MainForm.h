@@ -20,8 +20,8 @@ public:
 
     // The first selected sample, testing 0 to 7 in order.
     int chosenSample() const;
-    bool centreAllPages() const;
-    void choose(int sample, bool centreAllPages);
+    bool centerAllPages() const;
+    void choose(int sample, bool centerAllPages);
 
 signals:
     void showMeClicked();
@@ -35,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void centreOnScreen();
+    void centerOnScreen();
 
     std::array<QRadioButton*, kSamples> optChoosePreview_{};
     std::array<QRadioButton*, 2> optCenterPages_{};

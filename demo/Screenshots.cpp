@@ -64,9 +64,9 @@ bool mainForm(DemoProgram& program, const QString& file)
     return write(program.mainForm(), file);
 }
 
-bool sample(DemoProgram& program, int index, bool centreAllPages, bool lastPage, const QString& file)
+bool sample(DemoProgram& program, int index, bool centerAllPages, bool lastPage, const QString& file)
 {
-    program.mainForm().choose(index, centreAllPages);
+    program.mainForm().choose(index, centerAllPages);
     if (!program.showMe() || !program.host())
         return false;
     settle();

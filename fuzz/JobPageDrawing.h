@@ -93,7 +93,7 @@ inline void drawJobPages(const QByteArray& items, const QString& scratch, int zo
     printing.rules = ReplayRules::Printer;
     printing.zoom = view.zoom;
     printing.zoomOptions = options;
-    printing.shift = CentringShift::Printer;
+    printing.shift = CenteringShift::Printer;
     printing.pageNumberLineY = view.pageAt100.numberLineY;
     printing.monochrome = zoomStep % 2 == 1;
     RecordRange previous;

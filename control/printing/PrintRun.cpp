@@ -69,7 +69,7 @@ PrintOutcome PrintRun::run(const PrintJobSource& job, int lastPageIndex, const P
         replaySettings.rules = ReplayRules::Printer;
         replaySettings.zoom = settings.zoomDefined ? previewZoom : 1.0;
         replaySettings.zoomOptions = job.zoomOptions;
-        replaySettings.shift = settings.zoomDefined ? CentringShift::Printer : CentringShift::Spare;
+        replaySettings.shift = settings.zoomDefined ? CenteringShift::Printer : CenteringShift::Spare;
         replaySettings.pageNumberLineY = job.numberLineY;
         replaySettings.monochrome = settings.monochrome;
         replaySettings.screenTwipsPerPixelX = job.screenTwipsPerPixelX;

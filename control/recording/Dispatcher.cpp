@@ -58,7 +58,7 @@ bool isCharRow(Kind kind)
 bool isKnownAlignment(AlignMode mode)
 {
     return static_cast<int16_t>(mode) >= static_cast<int16_t>(AlignMode::None) &&
-           static_cast<int16_t>(mode) <= static_cast<int16_t>(AlignMode::MixedLanguageCentre);
+           static_cast<int16_t>(mode) <= static_cast<int16_t>(AlignMode::MixedLanguageCenter);
 }
 
 // Character rows placed by the margins (from the left to the right margin,
@@ -106,7 +106,7 @@ void Dispatcher::validate(PrintItem& item)
     if (!isKnownKind(item.kind))
         item.kind = Kind::TextStay;
     if (!isKnownAlignment(item.alignment) ||
-        (item.alignment == AlignMode::PictureCentre && item.kind != Kind::Picture))
+        (item.alignment == AlignMode::PictureCenter && item.kind != Kind::Picture))
         item.alignment = AlignMode::None;
 }
 
@@ -151,7 +151,7 @@ Dispatcher::Layout Dispatcher::layOut(const PrintItem& item) const
         case AlignMode::Right: layout.alignedX = canvas_.scaleWidth() - w; break;
         case AlignMode::Left: layout.alignedX = 0; break;
         case AlignMode::Centre:
-        case AlignMode::PictureCentre: layout.alignedX = (canvas_.scaleWidth() - w) / 2; break;
+        case AlignMode::PictureCenter: layout.alignedX = (canvas_.scaleWidth() - w) / 2; break;
         default: break;
         }
         return layout;

@@ -25,9 +25,9 @@ enum class AlignMode : int16_t {
     Right = 1,
     Centre = 2,
     Left = 3,
-    PictureCentre = 4,
+    PictureCenter = 4,
     NoMovement = 5,
-    MixedLanguageCentre = 6,
+    MixedLanguageCenter = 6,
 };
 
 } // namespace Pavo::Internal

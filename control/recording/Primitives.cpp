@@ -161,14 +161,14 @@ void Primitives::printBox(float x1, float y1, float x2, float y2, int32_t fillCo
     dispatchShape(dispatcher_, Kind::Box, shape, drawWidth, alignment);
 }
 
-void Primitives::printCircle(float centreX, float centreY, int32_t fillColour, int32_t drawStyle, int32_t drawMode,
+void Primitives::printCircle(float centerX, float centerY, int32_t fillColour, int32_t drawStyle, int32_t drawMode,
                              int16_t& drawWidth, int32_t fillStyle, float radius, Pavo::AlignType alignment,
                              int32_t colour, float startAngle, float endAngle, const QString& innerText,
                              float aspect)
 {
     ShapeParameters shape = styledShape({drawStyle, drawMode, fillStyle, false}, drawWidth);
-    shape.x1 = centreX;
-    shape.y1 = centreY;
+    shape.x1 = centerX;
+    shape.y1 = centerY;
     shape.fillColour = fillColour;
     shape.radius = radius;
     shape.circleColour = colour;

@@ -39,7 +39,7 @@ public:
                    int16_t& drawWidth, Pavo::AlignType alignment);
     void printBox(float x1, float y1, float x2, float y2, int32_t fillColour, int32_t drawStyle, int32_t drawMode,
                   int16_t& drawWidth, int32_t fillStyle, Pavo::AlignType alignment, const QString& innerText);
-    void printCircle(float centreX, float centreY, int32_t fillColour, int32_t drawStyle, int32_t drawMode,
+    void printCircle(float centerX, float centerY, int32_t fillColour, int32_t drawStyle, int32_t drawMode,
                      int16_t& drawWidth, int32_t fillStyle, float radius, Pavo::AlignType alignment,
                      int32_t colour, float startAngle, float endAngle, const QString& innerText, float aspect);
 

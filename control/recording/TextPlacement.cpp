@@ -48,7 +48,7 @@ void TextPlacement::rightIT(const QString& text, int endLine, ItemMarks marks)
 
 void TextPlacement::centerMixedLanguages(const QString& text)
 {
-    dispatch(text, 1, AlignMode::MixedLanguageCentre);
+    dispatch(text, 1, AlignMode::MixedLanguageCenter);
 }
 
 void TextPlacement::specialCenter(float startX, float endX, const QString& text, int endLine, float startY, float endY)

@@ -134,7 +134,7 @@ void SavedPrintReplay::text(int16_t kind, std::string_view bytes)
     case AlignMode::Right: calls_.RightIT(text, entr); break;
     case AlignMode::Centre: calls_.centerIT(text, entr); break;
     case AlignMode::Left: calls_.LeftIT(text, entr); break;
-    case AlignMode::MixedLanguageCentre:
+    case AlignMode::MixedLanguageCenter:
         calls_.centerMixedLanguages(text);
         if (entr == Pavo::A2_JumpToNextLine)
             calls_.JumpToNextLine();

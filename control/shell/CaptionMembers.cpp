@@ -93,7 +93,7 @@ void PavoPP1LTR::fxCaption_cmdCANCEL(const QString& TXT)
 
 void PavoPP1LTR::fxNameFormattingPage(const QString& TXT) { d->pageFlowState.formattingPrefix = TXT; }
 void PavoPP1LTR::fxNamePageNumber(const QString& TXT) { d->pageFlowState.pageListPrefix = TXT; }
-void PavoPP1LTR::fxNameWaitForCenter(const QString& TXT) { d->messageTable.centringNotice = TXT; }
+void PavoPP1LTR::fxNameWaitForCenter(const QString& TXT) { d->messageTable.centeringNotice = TXT; }
 
 void PavoPP1LTR::fxCaptionsOfComboMoreoptions(Pavo::Captions_Of_Combo_Moreoptions CAP, const QString& TXT)
 {

@@ -11,10 +11,10 @@ namespace Pavo::Internal {
 // and the last answer of a box that asks.
 struct MessageTable {
     static constexpr int kLastUsedSlot = 3;
-    static constexpr const char* kCentringNotice = "Please wait for centering all pages";
+    static constexpr const char* kCenteringNotice = "Please wait for centering all pages";
 
     std::array<QString, 5> texts;
-    QString centringNotice = QString::fromLatin1(kCentringNotice);
+    QString centeringNotice = QString::fromLatin1(kCenteringNotice);
     // The platform's answer code as text: "6" Yes, "7" No, "1" OK.
     QString lastAnswer;
 
@@ -28,7 +28,7 @@ struct MessageTable {
                  QStringLiteral("Printer problem!\r\nPlease check if a printer is connected to the computer\r\n"
                                 "and that it is online"),
                  QString()};
-        centringNotice = QString::fromLatin1(kCentringNotice);
+        centeringNotice = QString::fromLatin1(kCenteringNotice);
     }
 };
 

@@ -61,7 +61,7 @@ void PavoPP1LTR::setDontPrintNumberPage(bool on)
     d->propertyChanged(QStringLiteral("dontPrintNumberPage"));
 }
 
-void PavoPP1LTR::tfCenterPages(bool CN) { d->window->navigation().setCentrePagesRequested(CN); }
+void PavoPP1LTR::tfCenterPages(bool CN) { d->window->navigation().setCenterPagesRequested(CN); }
 
 bool PavoPP1LTR::tfPrintFooter1() const { return d->pageFlowState.printFooters; }
 
@@ -105,7 +105,7 @@ void PavoPP1LTR::Impl::endJob()
     // Drawing a page clears gtAfterPage; an ended job stands after its last page.
     job.afterPage = true;
     window->showIndicator({pageFlowState.indicator.caption, false});
-    window->navigation().centreAllPagesIfAsked();
+    window->navigation().centerAllPagesIfAsked();
     // The host hears of the job's end before the job goes to paper.
     hostSignals->jobEnded(static_cast<int>(pages.entries.size()));
     if (printWithoutPreview)

@@ -84,7 +84,7 @@ PavoPP1LTR::Impl::Impl(std::unique_ptr<Pavo::Internal::ControlServices> given, P
     const Pavo::Internal::window::WindowContext context{*services->screen, *services->messages, *services->colours,
                                                          files,           job,
                                                          geometry,        view,
-                                                         *source,         messageTable.centringNotice};
+                                                         *source,         messageTable.centeringNotice};
     const Pavo::Internal::window::PrinterFrameLinks printerLinks{
         *services->printers, *services->printerSetup, *messageRoutine, [this] { return printMessages(); },
         [this](const QString& printer, const Pavo::Internal::PrintSettings& settings) {

@@ -101,9 +101,9 @@ void NavigationController::setPageNumberLine(float numberLineY, float breakY)
     view_.pageAt100.breakY = breakY;
 }
 
-void NavigationController::setCentrePagesRequested(bool on)
+void NavigationController::setCenterPagesRequested(bool on)
 {
-    view_.centrePagesRequested = on;
+    view_.centerPagesRequested = on;
 }
 
 void NavigationController::draw()
@@ -121,9 +121,9 @@ void NavigationController::announceScroll()
     emit scrollChanged(s.horizontalValue, s.verticalValue, s.horizontalMax, s.verticalMax);
 }
 
-void NavigationController::centreHorizontallyIfCentred()
+void NavigationController::centerHorizontallyIfCentered()
 {
-    if (static_cast<float>(view_.zoom) >= kCentreScrollZoom)
+    if (static_cast<float>(view_.zoom) >= kCenterScrollZoom)
         view_.scroll.horizontalValue = rounded(static_cast<float>(view_.scroll.horizontalMax) / 2.0f);
 }
 
@@ -160,8 +160,8 @@ void NavigationController::pressPageButton(PageButton button)
     // vertical position.
     if (button == PageButton::Previous || button == PageButton::Next)
         view_.scroll.verticalValue = 0;
-    if (view_.centrePagesRequested)
-        centreHorizontallyIfCentred();
+    if (view_.centerPagesRequested)
+        centerHorizontallyIfCentered();
     emit pageChanged(page);
     announceScroll();
     emit pageFocusRequested();
@@ -193,7 +193,7 @@ void NavigationController::selectZoom(int step)
     }
     if (zoomArmed_) {
         view_.zoom = zoomFactorOfStep(step);
-        if (view_.centrePagesRequested) {
+        if (view_.centerPagesRequested) {
             // Left set, as after every automatic centering.
             centeringInProgress_ = true;
             centre(1, job_.pagesFinished);
@@ -351,7 +351,7 @@ void NavigationController::showHit(const SearchHit& hit, const QString& wanted)
     announceScroll();
 }
 
-void NavigationController::centreThisPage()
+void NavigationController::centerThisPage()
 {
     const int index = view_.currentPage - job_.firstPageNumber + 1;
     centeringInProgress_ = true;
@@ -359,16 +359,16 @@ void NavigationController::centreThisPage()
     centeringInProgress_ = false;
 }
 
-void NavigationController::centreAllPages()
+void NavigationController::centerAllPages()
 {
     centeringInProgress_ = true;
     centre(1, job_.pagesFinished);
     centeringInProgress_ = false;
 }
 
-void NavigationController::centreAllPagesIfAsked()
+void NavigationController::centerAllPagesIfAsked()
 {
-    if (!view_.centrePagesRequested)
+    if (!view_.centerPagesRequested)
         return;
     centeringInProgress_ = true;
     centre(1, job_.pagesFinished);
@@ -392,13 +392,13 @@ void NavigationController::centre(int from, int to)
     if (several) {
         emit centeringFinished();
         pressPageButton(PageButton::First);
-        centreHorizontallyIfCentred();
+        centerHorizontallyIfCentered();
         announceScroll();
     } else {
         view_.currentPage = job_.firstPageNumber + to - 1;
         view_.scroll.verticalMax = view_.pageAt100.verticalScrollMax;
         drawPage();
-        centreHorizontallyIfCentred();
+        centerHorizontallyIfCentered();
         emit pageChanged(view_.currentPage);
         announceScroll();
         emit pageFocusRequested();

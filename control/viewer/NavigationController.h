@@ -76,7 +76,7 @@ public:
     // page at 100 %, twips.
     void setPageNumberLine(float numberLineY, float breakY);
     // tfCenterPages.
-    void setCentrePagesRequested(bool on);
+    void setCenterPagesRequested(bool on);
 
     // Toolbar buttons 2 to 5. Nothing happens on a job of one page, unless
     // pages are being centred or the colours were changed (once).
@@ -117,12 +117,12 @@ public:
     void setNotFoundText(const QString& text) { notFoundText_ = text; }
 
     // Page centering. Whether every page is centred at the end of the job
-    // and after every zoom change is the view's centrePagesRequested
+    // and after every zoom change is the view's centerPagesRequested
     // (tfCenterPages).
-    void centreThisPage();
-    void centreAllPages();
+    void centerThisPage();
+    void centerAllPages();
     // The job-end step: all pages, when the host asked for centred pages.
-    void centreAllPagesIfAsked();
+    void centerAllPagesIfAsked();
     bool centeringInProgress() const { return centeringInProgress_; }
 
     // The preview's colours were changed: the page buttons then work once
@@ -153,7 +153,7 @@ private:
     void drawPage();
     PageLayout measure(RecordRange range);
     void announceScroll();
-    void centreHorizontallyIfCentred();
+    void centerHorizontallyIfCentered();
     void centre(int from, int to);
     void showHit(const SearchHit& hit, const QString& wanted);
     void notFound(const QString& wanted);

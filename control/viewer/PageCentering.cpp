@@ -14,18 +14,18 @@ namespace Pavo::Internal {
 
 namespace {
 
-float centredIn(float width, const Extents& extents)
+float centeredIn(float width, const Extents& extents)
 {
     return (width - (extents.max - extents.min)) / 2 - extents.min;
 }
 
 } // namespace
 
-CentringShifts centringShifts(const PageLayout& measured)
+CenteringShifts centeringShifts(const PageLayout& measured)
 {
-    return {centredIn(measured.pageLogicalWidth, measured.canvasExtents),
-            centredIn(measured.printerLogicalWidth, measured.printerExtents),
-            centredIn(measured.printerLogicalWidth, measured.unscaledExtents)};
+    return {centeredIn(measured.pageLogicalWidth, measured.canvasExtents),
+            centeredIn(measured.printerLogicalWidth, measured.printerExtents),
+            centeredIn(measured.printerLogicalWidth, measured.unscaledExtents)};
 }
 
 PageCentering::PageCentering(JobFiles& files, const JobState& job, Measure measure)
@@ -44,12 +44,12 @@ void PageCentering::centre(int from, int to, const Progress& progress)
     for (int k = from; k <= to; ++k) {
         const RecordRange range{k > 1 ? job_.pageLastRecord[static_cast<std::size_t>(k - 1)] + 1 : 1,
                                 job_.pageLastRecord[static_cast<std::size_t>(k)]};
-        const CentringShifts shifts = centringShifts(measure_(range));
+        const CenteringShifts shifts = centeringShifts(measure_(range));
         writeShifts(range.first, range.last, shifts, k, several ? progress : Progress{});
     }
 }
 
-void PageCentering::writeShifts(RecordNumber first, RecordNumber last, const CentringShifts& shifts, int page,
+void PageCentering::writeShifts(RecordNumber first, RecordNumber last, const CenteringShifts& shifts, int page,
                                 const Progress& progress)
 {
     constexpr std::size_t kRecord = PrintItemRecord::kFileSize;

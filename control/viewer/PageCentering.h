@@ -17,13 +17,13 @@ struct JobState;
 // drawn; for the printer, the same positions (B) centred in the printer's
 // width; and the unzoomed extent centred in the printer's width, for a print
 // at 100 % whatever the preview's zoom.
-struct CentringShifts {
+struct CenteringShifts {
     float preview = 0;
     float printer = 0;
     float unzoomed = 0;
 };
 
-CentringShifts centringShifts(const PageLayout& measured);
+CenteringShifts centeringShifts(const PageLayout& measured);
 
 // Page centering: every free-standing item of a page moves sideways by one
 // amount, so that the page's content stands in the middle of the page. Each
@@ -52,7 +52,7 @@ public:
     void centre(int from, int to, const Progress& progress = {});
 
 private:
-    void writeShifts(RecordNumber first, RecordNumber last, const CentringShifts& shifts, int page,
+    void writeShifts(RecordNumber first, RecordNumber last, const CenteringShifts& shifts, int page,
                      const Progress& progress);
 
     static constexpr std::size_t kBlockRecords = 1024;

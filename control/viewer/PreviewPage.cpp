@@ -62,7 +62,7 @@ void PreviewPage::sizePage(const ViewState& view, bool measuring, PageLayout& la
     settings.zoomOptions = options;
     settings.rules = ReplayRules::Preview;
     // Measuring ignores the shifts of an earlier centering.
-    settings.shift = measuring ? CentringShift::None : CentringShift::Preview;
+    settings.shift = measuring ? CenteringShift::None : CenteringShift::Preview;
     // The page keeps its height, and so does its page-number line, also
     // after a zoomed height was shown.
     settings.pageNumberLineY = at100.numberLineY;
@@ -142,7 +142,7 @@ void PreviewPage::takeReplayResults(const ViewState& view, PageLayout& layout) c
     layout.unscaledExtents = extents.unscaled;
     layout.lastText = replay_.lastText();
     // A centred page opens scrolled to its horizontal middle.
-    if (replay_.drewCentredPage() && static_cast<float>(view.zoom) >= kCentreScrollZoom)
+    if (replay_.drewCenteredPage() && static_cast<float>(view.zoom) >= kCenterScrollZoom)
         layout.scroll.horizontalValue =
             static_cast<int32_t>(std::nearbyint(static_cast<double>(layout.scroll.horizontalMax) / 2.0));
 }

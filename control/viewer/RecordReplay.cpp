@@ -93,7 +93,7 @@ void RecordReplay::setSettings(const ReplaySettings& settings)
     settings_ = settings;
     zoom_ = static_cast<float>(settings.zoom);
     appliedFontName_.clear();
-    drewCentredPage_ = false;
+    drewCenteredPage_ = false;
 }
 
 void RecordReplay::readRecord(RecordNumber number)
@@ -114,21 +114,21 @@ const QString& RecordReplay::itemText()
 void RecordReplay::replay(RecordRange range)
 {
     appliedFontName_.clear();
-    drewCentredPage_ = false;
+    drewCenteredPage_ = false;
     for (RecordNumber number = range.first; number <= range.last; ++number)
         number = replayRecord(number, range.last);
 }
 
-float RecordReplay::centringShift() const
+float RecordReplay::centeringShift() const
 {
     // A continued text (negative X) takes no centering shift.
     if (!(record_.curX >= 0))
         return 0;
     switch (settings_.shift) {
-    case CentringShift::Preview: return record_.centerShiftPreview;
-    case CentringShift::Printer: return record_.centerShiftPrinter;
-    case CentringShift::Spare: return record_.centerShiftSpare;
-    case CentringShift::None: break;
+    case CenteringShift::Preview: return record_.centerShiftPreview;
+    case CenteringShift::Printer: return record_.centerShiftPrinter;
+    case CenteringShift::Spare: return record_.centerShiftSpare;
+    case CenteringShift::None: break;
     }
     return 0;
 }
@@ -136,7 +136,7 @@ float RecordReplay::centringShift() const
 RecordNumber RecordReplay::replayRecord(RecordNumber number, RecordNumber last)
 {
     readRecord(number);
-    xOffset_ = centringShift();
+    xOffset_ = centeringShift();
     applyRecordState();
     if (record_.fromNumberLine == 1)
         surface_.setCurrentY(settings_.pageNumberLineY - record_.curY);
@@ -166,10 +166,10 @@ RecordNumber RecordReplay::replayRecord(RecordNumber number, RecordNumber last)
         surface_.setCurrentX(left + xOffset_);
         unscaledX_ = surface_.currentX();
         break;
-    case AlignMode::MixedLanguageCentre: {
+    case AlignMode::MixedLanguageCenter: {
         const RecordNumber runEnd = drawMixedRun(number, last);
         if (previewRules() && record_.centered != 0)
-            drewCentredPage_ = true;
+            drewCenteredPage_ = true;
         return runEnd;
     }
     default:
@@ -191,7 +191,7 @@ RecordNumber RecordReplay::replayRecord(RecordNumber number, RecordNumber last)
     }
 
     if (previewRules() && record_.centered != 0)
-        drewCentredPage_ = true;
+        drewCenteredPage_ = true;
     return number;
 }
 

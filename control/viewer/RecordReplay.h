@@ -70,7 +70,7 @@ struct ReplayExtents {
 //     settings.rules = ReplayRules::Printer;
 //     settings.zoom = zoomDefined ? previewZoom : 1.0;
 //     settings.zoomOptions = view.zoomOptions;
-//     settings.shift = zoomDefined ? CentringShift::Printer : CentringShift::Spare;
+//     settings.shift = zoomDefined ? CenteringShift::Printer : CenteringShift::Spare;
 //     settings.pageNumberLineY = view.pageAt100.numberLineY;
 //     settings.monochrome = ...;  settings.*TwipsPerPixelX = ...;
 //     replay.setSettings(settings);
@@ -104,7 +104,7 @@ public:
     const ReplayExtents& extents() const { return extents_; }
     // Preview rules: a record of a centred page was drawn since the last
     // setSettings or replay.
-    bool drewCentredPage() const { return drewCentredPage_; }
+    bool drewCenteredPage() const { return drewCenteredPage_; }
 
     // Draws records range.first to range.last in order; nothing for an
     // empty range.
@@ -115,7 +115,7 @@ public:
 
 private:
     void readRecord(RecordNumber number);
-    float centringShift() const;
+    float centeringShift() const;
     void applyRecordState();
     void trackExtents();
     bool previewRules() const { return settings_.rules == ReplayRules::Preview; }
@@ -144,7 +144,7 @@ private:
     float zoom_ = 1;
     LastText lastText_;
     ReplayExtents extents_;
-    bool drewCentredPage_ = false;
+    bool drewCenteredPage_ = false;
 
     // The record being drawn and what the replay derived for it.
     PrintItemRecord record_;

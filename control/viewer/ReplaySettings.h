@@ -19,7 +19,7 @@ enum class ReplayRules {
 };
 
 // Which of a record's centering shifts moves its X.
-enum class CentringShift {
+enum class CenteringShift {
     Preview,   // CenterShiftPreview: the preview page
     Printer,   // CenterShiftPrinter: paper printed at the preview's zoom
     Spare,     // CenterShiftSpare: paper printed at 100 % (always 0 today)
@@ -33,7 +33,7 @@ struct ReplaySettings {
     double zoom = 1.0;
     ZoomOptions zoomOptions;
     ReplayRules rules = ReplayRules::Preview;
-    CentringShift shift = CentringShift::Preview;
+    CenteringShift shift = CenteringShift::Preview;
     // The page-number line that items placed from it are measured up from:
     // PageNumberLineY at 100 %, or the zoomed one while the preview page
     // shows a zoomed height.

@@ -38,7 +38,7 @@ struct ViewState {
 
     // tfCenterPages: every page is centred at the end of the job and after
     // every zoom change.
-    bool centrePagesRequested = false;
+    bool centerPagesRequested = false;
 
     // The records of the page drawn (or measured) last.
     RecordRange range;

@@ -27,6 +27,6 @@ inline float zoomFactorOfStep(int step)
 
 // From this zoom on, a centred page is shown scrolled to its middle
 // (compared in single precision: 0.699999988).
-inline constexpr float kCentreScrollZoom = 0.7f;
+inline constexpr float kCenterScrollZoom = 0.7f;
 
 } // namespace Pavo::Internal

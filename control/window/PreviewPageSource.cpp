@@ -65,7 +65,7 @@ PageLayout PreviewPageSource::layOut()
     settings_.zoom = view_.zoom;
     settings_.zoomOptions = view_.zoomOptions;
     settings_.rules = ReplayRules::Preview;
-    settings_.shift = CentringShift::Preview;
+    settings_.shift = CenteringShift::Preview;
     // The page-number line the render puts in force.
     settings_.pageNumberLineY = layout.pageNumberLineY;
     range_ = layout.range;

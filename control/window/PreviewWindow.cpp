@@ -246,8 +246,8 @@ void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
         kFramePlaces[0], screen);
     // New margins centre every page again when centred pages were asked for.
     const auto afterNewMargins = [this] {
-        if (context_.view.centrePagesRequested)
-            navigation().centreAllPagesIfAsked();
+        if (context_.view.centerPagesRequested)
+            navigation().centerAllPagesIfAsked();
         else
             navigation().redraw();
     };
@@ -349,8 +349,8 @@ void PreviewWindow::startJob()
     restoreTexts();
     moreOptions_->setCurrentIndex(0);
 
-    zoomOptionsFrame_->setGeometry(toPixels(centredOnScreen(2175, 2775, screen), screen));
-    marginsFrame_->setGeometry(toPixels(centredOnScreen(2535, 3135, screen), screen));
+    zoomOptionsFrame_->setGeometry(toPixels(centeredOnScreen(2175, 2775, screen), screen));
+    marginsFrame_->setGeometry(toPixels(centeredOnScreen(2535, 3135, screen), screen));
     zoomOptionsFrame_->startJob();
     marginsFrame_->startJob();
 
@@ -368,7 +368,7 @@ void PreviewWindow::startJob()
     zoomList_->setCurrentIndex(kZoom100Step);
     navigation().startPreview();
 
-    searchFrame_->setGeometry(toPixels(centredOnScreen(6555, 1785, screen), screen));
+    searchFrame_->setGeometry(toPixels(centeredOnScreen(6555, 1785, screen), screen));
     auto* searchLabel = searchFrame_->findChild<QLabel*>(QStringLiteral("lblSearch"));
     searchLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (const DesignPlace& place : kSearchPlaces)
@@ -535,8 +535,8 @@ void PreviewWindow::moreOptionChosen(int index)
         zoomOptionsFrame_->show();
         zoomOptionsFrame_->raise();
         break;
-    case MoreOption::CentreThisPage: navigation().centreThisPage(); break;
-    case MoreOption::CentreAllPages: navigation().centreAllPages(); break;
+    case MoreOption::CenterThisPage: navigation().centerThisPage(); break;
+    case MoreOption::CenterAllPages: navigation().centerAllPages(); break;
     case MoreOption::ChangeBackcolor: showColourTargets(); break;
     case MoreOption::Caption: break;
     }

@@ -114,7 +114,7 @@ void PrinterFrame::open()
     const ScreenService& screen = context_.screen;
     zoomDefined_ = false;
     zoomPrinting_->setCurrentIndex(0);
-    const TwipRect centred = centredOnScreen(kPrinterFrameWidth, kPrinterFrameHeight, screen);
+    const TwipRect centred = centeredOnScreen(kPrinterFrameWidth, kPrinterFrameHeight, screen);
     setGeometry(toPixels(TwipRect{centred.left, kOpeningTop, centred.width, centred.height}, screen));
     show();
     raise();
@@ -128,7 +128,7 @@ void PrinterFrame::open()
 void PrinterFrame::prepare()
 {
     const ScreenService& screen = context_.screen;
-    setGeometry(toPixels(centredOnScreen(kPrinterFrameWidth, kPrinterFrameHeight, screen), screen));
+    setGeometry(toPixels(centeredOnScreen(kPrinterFrameWidth, kPrinterFrameHeight, screen), screen));
     show();
 
     const int lastPageIndex = context_.view.lastPageIndex;

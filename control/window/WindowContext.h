@@ -30,7 +30,7 @@ struct WindowContext {
     PageSource& page;
     // The notice above the progress bar while every page is centred, as
     // fxNameWaitForCenter last set it.
-    const QString& centringNotice;
+    const QString& centeringNotice;
 };
 
 } // namespace window

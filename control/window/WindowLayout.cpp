@@ -14,7 +14,7 @@ TwipRect scaledHorizontally(const TwipRect& rect, double r)
     return scaled;
 }
 
-TwipRect centredOnScreen(double width, double height, const ScreenService& screen)
+TwipRect centeredOnScreen(double width, double height, const ScreenService& screen)
 {
     return {(screen.widthTwips() - width) / 2, (screen.heightTwips() - height) / 2, width, height};
 }

@@ -130,7 +130,7 @@ inline constexpr std::array<DesignPlace, 15> kPrinterPlaces{{
 TwipRect scaledHorizontally(const TwipRect& rect, double r);
 
 // Left and top of a frame of the given size centred on the screen, twips.
-TwipRect centredOnScreen(double width, double height, const ScreenService& screen);
+TwipRect centeredOnScreen(double width, double height, const ScreenService& screen);
 
 // Pixels at the screen's twips per pixel, each edge rounded to nearest.
 QRect toPixels(const TwipRect& rect, const ScreenService& screen);

@@ -120,7 +120,7 @@ void WindowNavigation::followController()
         widgets_.progress->setValue(0);
         widgets_.progress->show();
         widgets_.progress->raise();
-        widgets_.indicator->setText(context_.centringNotice);
+        widgets_.indicator->setText(context_.centeringNotice);
         widgets_.indicator->show();
         widgets_.indicator->raise();
     });

@@ -55,7 +55,7 @@ inline constexpr std::array<DefaultText, 29> kStartCaptions{{
 enum class ToolbarButton { Close, Print, First, Previous, Next, Last, Search, ContinueSearch };
 
 // The More Options list's entries, by their index.
-enum class MoreOption { Caption, MarginsSetup, ZoomOptions, CentreThisPage, CentreAllPages, ChangeBackcolor };
+enum class MoreOption { Caption, MarginsSetup, ZoomOptions, CenterThisPage, CenterAllPages, ChangeBackcolor };
 
 inline constexpr std::array<const char*, 6> kMoreOptionsEntries{
     "More Options", "Margins Setup", "Zoom Options", "Center this page", "Center all pages", "Change Backcolor"};

@@ -158,7 +158,7 @@ void runBalanceSheet(SampleRun& run)
         run.warn(QStringLiteral("The data file %1 was not found; the balance sheet prints without figures.")
                      .arg(report.dataPath()));
     report.prepareFontsAndHeadingEdges();
-    if (run.choices.centreAllPages)
+    if (run.choices.centerAllPages)
         pv.centerPages(true);
     BalanceSheet(pv, report).print(run.choices.balanceSheetMode);
 }

@@ -34,7 +34,7 @@ constexpr std::array<Title, 3> kTitles{{
 void runGridAtOnce(SampleRun& run)
 {
     Preview& pv = run.openPreviewHost();
-    if (run.choices.centreAllPages)
+    if (run.choices.centerAllPages)
         pv.centerPages(true);
     pv.setFontName(QStringLiteral("Ms Sans Serif"));
     pv.setFontSize(12);

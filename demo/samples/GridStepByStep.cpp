@@ -166,7 +166,7 @@ void DebtorsTable::draw()
 void runGridStepByStep(SampleRun& run)
 {
     Preview& pv = run.openPreviewHost();
-    if (run.choices.centreAllPages)
+    if (run.choices.centerAllPages)
         pv.centerPages(true);
     DebtorsTable(pv, run.twipsPerPixelX).draw();
 }

@@ -8,7 +8,7 @@
 #include <functional>
 
 struct DemoChoices {
-    bool centreAllPages = true;
+    bool centerAllPages = true;
     // 1 the balance sheet alone, 2 followed by the saved profit and loss print.
     int balanceSheetMode = 1;
     // The profit and loss statement saves its print commands.

@@ -90,7 +90,7 @@ void runTrialBalance(SampleRun& run)
                      .arg(data.path()));
     Preview& pv = run.openPreviewHost();
     pv.setHeader(true);
-    if (run.choices.centreAllPages)
+    if (run.choices.centerAllPages)
         pv.centerPages(true);
     defineHeaders(pv);
     pv.printHeader();

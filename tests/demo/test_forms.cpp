@@ -81,7 +81,7 @@ TEST_F(DemoForms, MainFormOpensWithItsCaptionSizeOptionsAndDefaults)
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->text(), QStringLiteral("Show me"));
     EXPECT_EQ(form.chosenSample(), 0);
-    EXPECT_TRUE(form.centreAllPages());
+    EXPECT_TRUE(form.centerAllPages());
 }
 
 TEST_F(DemoForms, ClosingThePreviewBringsBackTheMainFormWithItsChoicesKept)
@@ -104,7 +104,7 @@ TEST_F(DemoForms, ClosingThePreviewBringsBackTheMainFormWithItsChoicesKept)
     EXPECT_EQ(program.host(), nullptr);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.chosenSample(), 2);
-    EXPECT_FALSE(form.centreAllPages());
+    EXPECT_FALSE(form.centerAllPages());
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(QLatin1Char('\n')).toStdString();
 }
 

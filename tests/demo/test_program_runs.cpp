@@ -40,7 +40,7 @@ TEST(DemoProgram, SavedProfitAndLossIsReplayedOnAPageOfItsOwnBehindTheBalanceShe
     EXPECT_TRUE(anyText(both, QStringLiteral("667,200"), both.pages()));
 }
 
-TEST(DemoProgram, ShowAsIsLeavesThePagesWhereTheyWerePrintedAndCentreAllPagesCentresThem)
+TEST(DemoProgram, ShowAsIsLeavesThePagesWhereTheyWerePrintedAndCenterAllPagesCentersThem)
 {
     const ProgramFolder folder;
     for (int sample : {1, 3}) {

@@ -142,7 +142,7 @@ TEST_F(SampleRules, AHeadingAfterAGroupOfOneDetailLineGetsARuleAndNoSubtotal)
     EXPECT_EQ(withText(j, QStringLiteral("2,957,300")).size(), 1u);
 }
 
-TEST_F(SampleRules, StatementsCentreTheirTitlesAndKeepFootersAndFootnoteAtThePageNumberLine)
+TEST_F(SampleRules, StatementsCenterTheirTitlesAndKeepFootersAndFootnoteAtThePageNumberLine)
 {
     for (int sample : {4, 5}) {
         SCOPED_TRACE(sample);

@@ -52,7 +52,7 @@ std::vector<PrintItemRecord> withFooterMark(const std::vector<PrintItemRecord>& 
 
 using PageFlowRecords = ControlFixture;
 
-TEST_F(PageFlowRecords, PageNumbersCountFromTheFirstPageNumberAndStandCentredOnTheNumberLine)
+TEST_F(PageFlowRecords, PageNumbersCountFromTheFirstPageNumberAndStandCenteredOnTheNumberLine)
 {
     PavoPP1LTR& c = started();
     c.fxNumberOfFirstPage(5);

@@ -56,7 +56,7 @@ TEST_F(TextPlacementTest, LeftITIgnoresCurrentXAndTheNextTextFollowsIt)
     EXPECT_EQ(rs[1].noCenter, 0);
 }
 
-TEST_F(TextPlacementTest, CenterITCentresBetweenTheMarginsEvenWhenWiderThanThey)
+TEST_F(TextPlacementTest, CenterITCentersBetweenTheMarginsEvenWhenWiderThanThey)
 {
     PavoPP1LTR& c = start();
     const auto between = static_cast<int>((sw - left - right) / 120);

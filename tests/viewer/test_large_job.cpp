@@ -79,7 +79,7 @@ TEST_F(LargeJob, PastThe16BitRecordNumbersEveryStepWorks)
     const RecordNumber hit = nav.searchStart() - 1;
     EXPECT_EQ(trimmedField(preview.files.read(hit).itemText), "the needle at the end");
 
-    nav.centreThisPage();
+    nav.centerThisPage();
     EXPECT_EQ(preview.files.read(count).centered, -1);
     EXPECT_EQ(preview.files.read(preview.view.range.first - 1).centered, 0);
 

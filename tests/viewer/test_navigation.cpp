@@ -214,11 +214,11 @@ TEST_F(Navigation, PageListShowsTheChosenPageAndScrollBarsStayInRange)
     EXPECT_EQ(vertical, (std::vector<int>{500, kVerticalMax100, 0}));
 }
 
-TEST_F(Navigation, WithCentredPagesRequestedPagingScrollsToTheMiddleFrom70Percent)
+TEST_F(Navigation, WithCenteredPagesRequestedPagingScrollsToTheMiddleFrom70Percent)
 {
     writePages(2);
     startPreview();
-    view.centrePagesRequested = true;
+    view.centerPagesRequested = true;
     // 2309 / 2 = 1154.5, to even.
     const std::pair<int, int> cases[] = {{4, 0}, {5, 1154}};   // zoom steps 60 % and 70 %
     for (const auto& [step, expected] : cases) {

@@ -19,12 +19,12 @@ PrintItemRecord wideText(float x, float y)
     return r;
 }
 
-class PageCentring : public NavigationFixture {
+class PageCentering : public NavigationFixture {
 protected:
     PrintItemRecord record(RecordNumber n) { return files.read(n); }
 };
 
-TEST_F(PageCentring, ShiftsCentreThePageContentAndSpareItemsThatKeepTheirPlace)
+TEST_F(PageCentering, ShiftsCenterThePageContentAndSpareItemsThatKeepTheirPlace)
 {
     const RecordNumber text = add(wideText(1000, 1000));
     PrintItemRecord right = textRecord(QStringLiteral("right"), 0, 1500, 1, 1);
@@ -39,7 +39,7 @@ TEST_F(PageCentring, ShiftsCentreThePageContentAndSpareItemsThatKeepTheirPlace)
     const RecordNumber box = add(shapeRecord(15, corners(500, 3000, 900, 3400)));
     startPreview();
 
-    nav.centreThisPage();
+    nav.centerThisPage();
 
     // (11150 - 5000) / 2 - 1000 on the page; the same in the printer's
     // 11200 twips for paper, at the preview's zoom and at 100 %.
@@ -66,11 +66,11 @@ TEST_F(PageCentring, ShiftsCentreThePageContentAndSpareItemsThatKeepTheirPlace)
     EXPECT_TRUE(progress.empty());
 
     // Centering again measures without the stored shifts: the same shifts.
-    nav.centreThisPage();
+    nav.centerThisPage();
     EXPECT_FLOAT_EQ(record(text).centerShiftPreview, 2075);
 }
 
-TEST_F(PageCentring, ItemRecordedAfterDontConsiderForCenterIsLeftOutOfTheMeasuredExtent)
+TEST_F(PageCentering, ItemRecordedAfterDontConsiderForCenterIsLeftOutOfTheMeasuredExtent)
 {
     // Recorded by the dispatcher, as a host's calls record them.
     TestSurface canvas;
@@ -86,7 +86,7 @@ TEST_F(PageCentring, ItemRecordedAfterDontConsiderForCenterIsLeftOutOfTheMeasure
     dispatcher.dispatch(PrintItem::plainText(QStringLiteral("footnote"), true));
     startPreview();
 
-    nav.centreThisPage();
+    nav.centerThisPage();
 
     // Measured, the footnote would stretch the extent to 200 .. 6000 and
     // the shift to (11150 - 5800) / 2 - 200 = 2475; left out, the text alone
@@ -100,7 +100,7 @@ TEST_F(PageCentring, ItemRecordedAfterDontConsiderForCenterIsLeftOutOfTheMeasure
     EXPECT_FLOAT_EQ(prints[1].x, 200);
 }
 
-TEST_F(PageCentring, ThisPageCentresOnlyThePageShownAllPagesStartAtRecordOne)
+TEST_F(PageCentering, ThisPageCentersOnlyThePageShownAllPagesStartAtRecordOne)
 {
     for (int k = 0; k < 3; ++k) {
         add(wideText(1000, 1000));
@@ -109,7 +109,7 @@ TEST_F(PageCentring, ThisPageCentresOnlyThePageShownAllPagesStartAtRecordOne)
     }
     startPreview();
     view.currentPage = 2;
-    nav.centreThisPage();
+    nav.centerThisPage();
     EXPECT_EQ(record(1).centered, 0);
     EXPECT_EQ(record(3).centered, -1);
     EXPECT_EQ(record(4).centered, -1);
@@ -119,7 +119,7 @@ TEST_F(PageCentring, ThisPageCentresOnlyThePageShownAllPagesStartAtRecordOne)
     EXPECT_EQ(view.currentPage, 2);
 
     view.currentPage = 3;
-    nav.centreAllPages();
+    nav.centerAllPages();
     for (RecordNumber n = 1; n <= job.recordCount; ++n)
         EXPECT_EQ(record(n).centered, -1);
     EXPECT_FLOAT_EQ(record(1).centerShiftPreview, 2075);
@@ -133,18 +133,18 @@ TEST_F(PageCentring, ThisPageCentresOnlyThePageShownAllPagesStartAtRecordOne)
     EXPECT_FALSE(nav.centeringInProgress());
 }
 
-TEST_F(PageCentring, RequestedCentringFollowsEveryZoomChangeAndTheJobEnd)
+TEST_F(PageCentering, RequestedCenteringFollowsEveryZoomChangeAndTheJobEnd)
 {
     add(wideText(1000, 1000));
     endPage();
     add(wideText(1000, 1000));
     endPage();
     startPreview();
-    nav.centreAllPagesIfAsked();
+    nav.centerAllPagesIfAsked();
     EXPECT_EQ(record(1).centered, 0);
 
-    view.centrePagesRequested = true;
-    nav.centreAllPagesIfAsked();
+    view.centerPagesRequested = true;
+    nav.centerAllPagesIfAsked();
     EXPECT_FLOAT_EQ(record(1).centerShiftPreview, 2075);
     // The automatic callers leave "in progress" set.
     EXPECT_TRUE(nav.centeringInProgress());
@@ -159,25 +159,25 @@ TEST_F(PageCentring, RequestedCentringFollowsEveryZoomChangeAndTheJobEnd)
     EXPECT_EQ(shownPages, std::vector<int>{1});
 }
 
-TEST_F(PageCentring, PageWithoutFreeStandingItemsGetsNoShift)
+TEST_F(PageCentering, PageWithoutFreeStandingItemsGetsNoShift)
 {
     PrintItemRecord right = textRecord(QStringLiteral("right"), 0, 1500, 1, 1);
     right.noCenter = 1;
     add(right);
     startPreview();
-    nav.centreThisPage();
+    nav.centerThisPage();
     EXPECT_EQ(record(1).centerShiftPreview, 0);
     EXPECT_EQ(record(1).centerShiftPrinter, 0);
 }
 
-TEST_F(PageCentring, MeasuringErrorEndsTheRunWithoutLeavingItsProgressShown)
+TEST_F(PageCentering, MeasuringErrorEndsTheRunWithoutLeavingItsProgressShown)
 {
     add(wideText(1000, 1000));
     endPage();
     add(pictureRecord(QStringLiteral("missing.png"), 100, 100, 0, 0));
     endPage();
     startPreview();
-    EXPECT_THROW(nav.centreAllPages(), PictureError);
+    EXPECT_THROW(nav.centerAllPages(), PictureError);
     EXPECT_EQ(record(1).centered, -1);
     EXPECT_EQ(record(2).centered, 0);
     EXPECT_EQ(progressHidden, 1);

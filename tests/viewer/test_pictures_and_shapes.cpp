@@ -40,12 +40,12 @@ TEST_F(PicturesAndShapes, PicturesTakeTheirAlignmentAndTheirAreaFollowsTheZoom)
         float x, y, w, h;
     } cases[] = {
         {"RightTop", 1, 1, 1.0, 11150 - 850 - 2000, 850, 2000, 1000},
-        {"CentreCentre", 2, 2, 1.0, 850 + (9450 - 2000) / 2.0f, 850 + (kBottomLine - 850 - 1000) / 2, 2000, 1000},
+        {"CenterCenter", 2, 2, 1.0, 850 + (9450 - 2000) / 2.0f, 850 + (kBottomLine - 850 - 1000) / 2, 2000, 1000},
         {"LeftBottom", 3, 3, 1.0, 850, kBottomLine - 1000, 2000, 1000},
         {"RightBottomAtFifty", 1, 3, 0.5, 10300 - 2000 * root, kBottomLine - 1000 * root, 2000 * root, 1000 * root},
         {"LeftAtTwoHundred", 3, 1, 2.0, 850, 850, 2000 * std::sqrt(2.0f), 1000 * std::sqrt(2.0f)},
         // Centred vertically by the natural height, also when zoomed.
-        {"CentreAtFifty", 2, 2, 0.5, 850 + (9450 - 2000 * root) / 2, 850 + (kBottomLine - 850 - 1000) / 2,
+        {"CenterAtFifty", 2, 2, 0.5, 850 + (9450 - 2000 * root) / 2, 850 + (kBottomLine - 850 - 1000) / 2,
          2000 * root, 1000 * root},
     };
     for (const Case& c : cases) {
@@ -85,7 +85,7 @@ TEST_F(PicturesAndShapes, AnUnalignedPictureStandsAtItsZoomedPositionAndTakesThe
     EXPECT_FLOAT_EQ(onlyPicture().y, 1500);
 }
 
-TEST_F(PicturesAndShapes, APictureCentredByTheRecorderIsNotDrawnAndAMissingFileEndsTheRender)
+TEST_F(PicturesAndShapes, APictureCenteredByTheRecorderIsNotDrawnAndAMissingFileEndsTheRender)
 {
     add(pictureRecord("logo.png", 2000, 1000, 4, 0));
     add(pictureRecord("gone.png", 2000, 1000, 1, 0));
@@ -117,7 +117,7 @@ TEST_F(PicturesAndShapes, ABoxKeepsItsStartXUnlessCurrentXFollowsTheZoom)
     EXPECT_FLOAT_EQ(drawn[0].x2, 1500);
 }
 
-TEST_F(PicturesAndShapes, ShapesAreAlignedBetweenTheMarginsAndTakeTheCentringShift)
+TEST_F(PicturesAndShapes, ShapesAreAlignedBetweenTheMarginsAndTakeTheCenteringShift)
 {
     ShapeParameters right = corners(0, 1000, 2000, 2000);
     right.alignment = 1;
@@ -172,7 +172,7 @@ TEST_F(PicturesAndShapes, PenAndFillComeFromTheRecordAndAWidthBelowOneDrawsOne)
     EXPECT_EQ(lines[0].colour, 0);
 }
 
-TEST_F(PicturesAndShapes, InnerTextsAreCentredInTheirShapeOrStartAtItsLeftOrCentre)
+TEST_F(PicturesAndShapes, InnerTextsAreCenteredInTheirShapeOrStartAtItsLeftOrCenter)
 {
     ShapeParameters narrow = corners(1000, 1000, 3000, 2000);
     narrow.innerText = QStringLiteral("Sum");

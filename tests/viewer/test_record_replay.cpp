@@ -20,7 +20,7 @@ protected:
         paper.setSize(kPrinterWidth, 16000);
         paper.setScaleSize(kPrinterWidth, 16000);
         settings.rules = ReplayRules::Printer;
-        settings.shift = CentringShift::Printer;
+        settings.shift = CenteringShift::Printer;
         settings.pageNumberLineY = geometry.pageNumberLineY;
     }
 
@@ -71,16 +71,16 @@ TEST_F(PrinterReplay, TextTakesThePrinterShiftMonochromeBlackAndALineBreakOnPape
     EXPECT_FLOAT_EQ(geometry.pageNumberLineY, kNumberLineY);
 }
 
-TEST_F(PrinterReplay, CentringShiftIsTheOneTheSettingsName)
+TEST_F(PrinterReplay, CenteringShiftIsTheOneTheSettingsName)
 {
     PrintItemRecord r = textRecord("x", 1000, 2000);
     r.centerShiftPreview = 300;
     r.centerShiftPrinter = 100;
     r.centerShiftSpare = 7;
     add(r);
-    const std::pair<CentringShift, float> cases[] = {
-        {CentringShift::Preview, 1300}, {CentringShift::Printer, 1100},
-        {CentringShift::Spare, 1007},   {CentringShift::None, 1000}};
+    const std::pair<CenteringShift, float> cases[] = {
+        {CenteringShift::Preview, 1300}, {CenteringShift::Printer, 1100},
+        {CenteringShift::Spare, 1007},   {CenteringShift::None, 1000}};
     for (const auto& [shift, x] : cases) {
         settings.shift = shift;
         paper.calls.clear();

@@ -40,7 +40,7 @@ TEST_F(RendererFixture, AlignedTextsArePlacedOnThePageWidthWithUnzoomedMargins)
     add(textRecord("Left", 5000, 1600, 1, 3));
     struct Case {
         double zoom;
-        float rightX, centreX, leftX;
+        float rightX, centerX, leftX;
     } cases[] = {
         {1.0, 11150 - 850 - 5 * 120, 850 + (11150 - 1700 - 3 * 120) / 2.0f, 850},
         // The page keeps its width at 50 %: the margins do not shrink.
@@ -51,12 +51,12 @@ TEST_F(RendererFixture, AlignedTextsArePlacedOnThePageWidthWithUnzoomedMargins)
         ASSERT_EQ(prints().size(), 3u);
         EXPECT_FLOAT_EQ(prints()[0].x, c.rightX) << c.zoom;
         EXPECT_EQ(prints()[0].text, "Right");
-        EXPECT_FLOAT_EQ(prints()[1].x, c.centreX) << c.zoom;
+        EXPECT_FLOAT_EQ(prints()[1].x, c.centerX) << c.zoom;
         EXPECT_FLOAT_EQ(prints()[2].x, c.leftX) << c.zoom;
     }
 }
 
-TEST_F(RendererFixture, ContinuedTextStartsAtThePreviousEndAndTakesNoCentringShift)
+TEST_F(RendererFixture, ContinuedTextStartsAtThePreviousEndAndTakesNoCenteringShift)
 {
     PrintItemRecord first = textRecord("Net", 1000, 1000);
     first.centerShiftPreview = 300;
@@ -112,7 +112,7 @@ TEST_F(RendererFixture, ALineEndingTextRunsTheLineEndAction)
     EXPECT_EQ(prints().size(), 2u);
 }
 
-TEST_F(RendererFixture, BoxedTextIsCentredBetweenItsPointsAndWithinItsBand)
+TEST_F(RendererFixture, BoxedTextIsCenteredBetweenItsPointsAndWithinItsBand)
 {
     const auto boxed = [](const QString& text, float x1, float x2, float y1, float y2) {
         PrintItemRecord r = textRecord(QString(), 0, y1, 3);
@@ -132,7 +132,7 @@ TEST_F(RendererFixture, BoxedTextIsCentredBetweenItsPointsAndWithinItsBand)
     EXPECT_FLOAT_EQ(view.lastTextEndX, prints()[1].x + 4 * 60);
 }
 
-TEST_F(RendererFixture, AMixedRunIsCentredAsOneLineUpToItsLineEnd)
+TEST_F(RendererFixture, AMixedRunIsCenteredAsOneLineUpToItsLineEnd)
 {
     PrintItemRecord a = textRecord("abc", 4000, 1000, 1, 6);
     PrintItemRecord b = textRecord("de", 7000, 1000, 1);
@@ -325,7 +325,7 @@ TEST_F(RendererFixture, ExtentsFollowFreeStandingTextsOnly)
     EXPECT_FLOAT_EQ(view.unscaledExtents.max, 4000);
 }
 
-TEST_F(RendererFixture, ACentredPageScrollsToItsMiddleFromSeventyPercent)
+TEST_F(RendererFixture, ACenteredPageScrollsToItsMiddleFromSeventyPercent)
 {
     PrintItemRecord r = textRecord("centred", 1000, 1000);
     r.centered = -1;

@@ -177,7 +177,7 @@ TEST_F(NavigationWidgets, SearchFrameFindsTextOnALaterPageAndSaysWhenNothingMore
     EXPECT_TRUE(frame->isHidden());
 }
 
-TEST_F(NavigationWidgets, MoreOptionsCentrePagesAndTfCenterPagesCentresAtTheJobEnd)
+TEST_F(NavigationWidgets, MoreOptionsCenterPagesAndTfCenterPagesCentersAtTheJobEnd)
 {
     threePages();
     emit child<QComboBox>("cboMoreOptions")->activated(4);
@@ -263,7 +263,7 @@ TEST_F(NavigationWidgets, CloseEndsTheJobAndUnloadsTheHostWindowAndANewStartBegi
     EXPECT_EQ(records().size(), 4u);
 }
 
-TEST_F(NavigationWidgets, CentringNoticeIsTheHostsTextAndNewMarginsCentreAgainWhenAskedFor)
+TEST_F(NavigationWidgets, CenteringNoticeIsTheHostsTextAndNewMarginsCenterAgainWhenAskedFor)
 {
     PavoPP1LTR& c = threePages();
     c.fxNameWaitForCenter(QStringLiteral("Centring, one moment"));
