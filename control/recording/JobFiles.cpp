@@ -313,15 +313,6 @@ RecordNumber JobFiles::readRecords(RecordNumber first, std::span<unsigned char> 
     return static_cast<RecordNumber>(readAt(recordOffset(first), into.data(), wanted, first) / kRecord);
 }
 
-JobFiles::MappedRecords JobFiles::mapRecords(RecordNumber first, RecordNumber count)
-{
-    const RecordNumber held = itemCount();
-    if (first < 1 || first > held || count < 1)
-        return {};
-    const RecordNumber mapped = std::min(count, held - first + 1);
-    return {items_.map(recordOffset(first), static_cast<std::size_t>(mapped) * kRecord), mapped};
-}
-
 RecordNumber JobFiles::itemCount()
 {
     requireOpen(items_);

@@ -81,17 +81,6 @@ public:
     // as it holds, in one positioned read; returns how many it got (fewer at
     // the end of the file). For scans over the whole job.
     RecordNumber readRecords(RecordNumber first, std::span<unsigned char> into);
-    // The records from `first` (1-based) on, at most `count`, mapped
-    // read-only where the file holds them, for a scan that would otherwise
-    // copy them: `count` says how many it holds (fewer at its end). The
-    // mapping is empty when there are none or the system cannot map them;
-    // readRecords reads them then. Nothing may write the item file while
-    // the mapping lives.
-    struct MappedRecords {
-        MappedRange bytes;
-        RecordNumber count = 0;
-    };
-    MappedRecords mapRecords(RecordNumber first, RecordNumber count);
     // Whole records in the item file: its length / 263.
     RecordNumber itemCount();
     // Throws PavoError (device I/O) when the item file holds fewer than

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MappedRange.h"
 
 #include <QString>
 
@@ -52,9 +51,6 @@ public:
     std::ptrdiff_t readAt(std::int64_t offset, unsigned char* into, std::size_t length);
     // All `length` bytes at `offset`, or false.
     bool writeAt(std::int64_t offset, const unsigned char* from, std::size_t length);
-    // `length` bytes at `offset` mapped read-only; empty when the system
-    // cannot map them.
-    MappedRange map(std::int64_t offset, std::size_t length) const { return MappedRange(fd_, offset, length); }
     std::int64_t size();
     bool resize(std::int64_t length);
     // False once the file has no name left in the file system (it, or its

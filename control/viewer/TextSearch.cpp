@@ -87,16 +87,12 @@ std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view want
     while (first <= to) {
         const auto wantedRecords = static_cast<RecordNumber>(
             std::min<std::size_t>(kBlockRecords, static_cast<std::size_t>(to - first) + 1));
-        // A block at a time, so that no more of the file than a block is
-        // mapped at once.
-        const JobFiles::MappedRecords mapped = files.mapRecords(first, wantedRecords);
-        const unsigned char* records = mapped.bytes.data();
-        RecordNumber got = mapped.count;
-        if (mapped.bytes.empty()) {
-            block_.resize(kBlockRecords * kRecord);
-            got = files.readRecords(first, std::span(block_.data(), static_cast<std::size_t>(wantedRecords) * kRecord));
-            records = block_.data();
-        }
+        // Read, not mapped: a job file cut short by another process while a
+        // mapping lived would stop the program, where a short read is told.
+        block_.resize(kBlockRecords * kRecord);
+        const RecordNumber got =
+            files.readRecords(first, std::span(block_.data(), static_cast<std::size_t>(wantedRecords) * kRecord));
+        const unsigned char* records = block_.data();
         if (got == 0)
             throw files.cutShort(first);
         if (auto hit = scan(records, got, first, wanted))

@@ -37,9 +37,8 @@ struct SearchHit {
 // longer than one character. Boxed texts, pictures, character rows and
 // shapes are passed over and leave the buffer as it is.
 //
-// The item file is looked at in large blocks, each mapped and its records
-// read where they lie, only their kind and text fields; a block that
-// cannot be mapped is read into a buffer.
+// The item file is read in large blocks, one positioned read each, and of
+// each record only its kind and text fields are looked at.
 class TextSearch {
 public:
     // Looks from record `from` to record `to` (1-based, both included) for
@@ -56,7 +55,7 @@ private:
                                   std::string_view wanted);
 
     static constexpr std::size_t kBlockRecords = 4096;   // about 1 MiB a block
-    // The records of a block, where the file cannot be mapped.
+    // The records of a block.
     std::vector<unsigned char> block_;
     // One-character texts collected into a word, from record bufferStart_.
     std::string collected_;
