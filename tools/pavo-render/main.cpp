@@ -12,6 +12,7 @@
 
 #include <PavoPP1LTR/PavoError.h>
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -127,15 +128,22 @@ std::optional<std::set<int>> parsePages(const QString& list, int last, QString& 
 std::optional<QString> writePng(const QImage& image, const QString& path, const std::vector<FileIdentity>& keep)
 {
     try {
+        // Encoded in memory first: the PNG writer loses memory when a write
+        // of the file fails under it, and a write of the whole of it here
+        // tells the system's reason at once.
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        if (!writer.write(image))
+            return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), writer.errorString());
         AtomicOutputFile file(path, keep);
-        QImageWriter writer(&file.device(), "PNG");
-        if (!writer.write(image)) {
-            // The system's reason for a failed write says more than the
-            // writer's; a write cut short tells it only at the next one.
-            file.device().flush();
-            const QString reason =
-                file.device().error() != QFileDevice::NoError ? file.device().errorString() : writer.errorString();
-            return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        // A write cut short by the system tells its reason at the next one.
+        for (qint64 written = 0, n = 0; written < encoded.size(); written += n) {
+            n = file.device().write(encoded.constData() + written, encoded.size() - written);
+            if (n <= 0)
+                return QStringLiteral("cannot write %1: %2")
+                    .arg(QDir::toNativeSeparators(path), file.device().errorString());
         }
         file.commit();
         return std::nullopt;
