@@ -27,6 +27,7 @@ PageLayout PageView::showPage()
 {
     laidOut_ = false;
     paintFailed_ = false;
+    ++layouts_;
     PageLayout layout = source_.layOut();
     if (layout.failure)
         return layout;
@@ -43,9 +44,10 @@ void PageView::readAheadAfterPaint(double devicePixelRatio)
     readAheadDue_ = false;
     // Once the page is on the screen and the person reads it. The part seen
     // now is the part of the next page seen first, unless paging on
-    // scrolls; then that page is drawn when painted.
-    QTimer::singleShot(0, this, [this, devicePixelRatio] {
-        if (laidOut_)
+    // scrolls; then that page is drawn when painted. A page shown since
+    // drops it: its paint comes first, and reads ahead in its turn.
+    QTimer::singleShot(0, this, [this, devicePixelRatio, layout = layouts_] {
+        if (laidOut_ && layout == layouts_)
             source_.readAhead(visibleRegion().boundingRect(), devicePixelRatio);
     });
 }

@@ -46,6 +46,9 @@ private:
     // A paint failed since the last layout: the page shows its background.
     bool paintFailed_ = false;
     bool readAheadDue_ = false;
+    // Layouts so far: a read-ahead queued by a paint is for that layout's
+    // page only.
+    unsigned layouts_ = 0;
 };
 
 } // namespace window

@@ -13,6 +13,7 @@
 #include "../support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <QFile>
 #include <QImage>
@@ -172,6 +173,88 @@ TEST_F(PageReadAhead, TheLastPageAndAFileCutShortReadNothingAheadAndThrowNothing
     // The item file ends within the first page's records.
     ASSERT_TRUE(QFile::resize(job.dir.filePath(QStringLiteral("pavo.rpt")), 263 * 5));
     EXPECT_NO_THROW(source.readAhead(QRect(), 1.0));
+}
+
+// Notes, at the start of each paint of a widget, how many texts the source
+// has shaped by then.
+class ShapedAtPaint final : public QObject {
+public:
+    ShapedAtPaint(QWidget& widget, const window::PreviewPageSource& source) : source_(source)
+    {
+        widget.installEventFilter(this);
+    }
+    std::vector<std::size_t> counts;
+
+    // Runs the event loop until the widget has painted, as the window does
+    // after a change; the round of the paint is the last run.
+    bool waitForPaint()
+    {
+        counts.clear();
+        for (int round = 0; round < 100 && counts.empty(); ++round)
+            QApplication::processEvents();
+        return !counts.empty();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            counts.push_back(source_.shapedTexts().size());
+        return false;
+    }
+
+private:
+    const window::PreviewPageSource& source_;
+};
+
+// A held key pages on right after each paint: the read-ahead that paint
+// queued was for the page the change leaves. The page asked for is painted
+// from its own records before anything is read ahead, and only then is the
+// page after it read ahead.
+TEST_F(PageReadAhead, AChangeRightAfterAPaintIsPaintedBeforeThePageAfterItIsDrawn)
+{
+    struct Change {
+        const char* what;
+        int fromPage;
+        int toPage;
+        double zoom;
+    };
+    FixedScreen screen(800, 600);
+    ScriptedMessages messages;
+    QWidget frame;
+    frame.resize(300, 200);
+    window::PageView view(source, screen, messages, &frame);
+    frame.show();
+    ShapedAtPaint shaped(view, source);
+    const auto showPage = [&](int page, double zoom) {
+        job.view.currentPage = page;
+        job.view.zoom = zoom;
+        applyLayout(view.showPage(), job.view, job.geometry, job.job);
+    };
+    for (const Change& change : {Change{"Next", 1, 2, 1.0}, Change{"a zoom step", 2, 2, 1.5}}) {
+        SCOPED_TRACE(change.what);
+        showPage(change.fromPage, 1.0);
+        ASSERT_TRUE(shaped.waitForPaint());
+        // The change, before the window is idle again.
+        showPage(change.toPage, change.zoom);
+        const std::size_t laidOut = source.shapedTexts().size();
+        ASSERT_TRUE(shaped.waitForPaint()) << "the page asked for was not painted";
+        EXPECT_EQ(shaped.counts.front(), laidOut) << "the page after it was drawn first";
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(source.shapedTexts().size(), laidOut + kLinesPerPage) << "the page after it is read ahead after";
+
+        // What shows is the page asked for, as a source that read nothing
+        // ahead draws it.
+        window::PreviewPageSource fresh{job.files, job.job, job.geometry, job.view, pictures, 15, nullptr, {}};
+        fresh.layOut();
+        QImage expected(QSize(300, 200), QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            fresh.paint(painter, QRect(0, 0, 300, 200), 1.0);
+        }
+        EXPECT_EQ(view.grab(QRect(0, 0, 300, 200)).toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 // A page source that notes what the view asks of it.
