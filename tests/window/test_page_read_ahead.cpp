@@ -3,7 +3,8 @@
 // then, so that paging on to it shapes nothing, and its visible part is
 // drawn, so that paging on shows it at once, exactly as a paint draws it and
 // never after the job changed; a page that cannot be read ahead is left to
-// be read when shown.
+// be read when shown. A page shown before the window is idle again is
+// painted before anything is read ahead.
 
 #include "../../control/window/PageView.h"
 #include "../../control/window/PreviewPageSource.h"
