@@ -176,6 +176,20 @@ TEST_F(PageReadAhead, TheLastPageAndAFileCutShortReadNothingAheadAndThrowNothing
     EXPECT_NO_THROW(source.readAhead(QRect(), 1.0));
 }
 
+// A page view on `source` in a shown frame of 300 x 200 pixels, on a screen
+// of 800 x 600.
+struct FramedPageView {
+    explicit FramedPageView(window::PageSource& source) : view(source, screen, messages, &frame)
+    {
+        frame.resize(300, 200);
+        frame.show();
+    }
+    FixedScreen screen{800, 600};
+    ScriptedMessages messages;
+    QWidget frame;
+    window::PageView view;
+};
+
 // Notes, at the start of each paint of a widget, how many texts the source
 // has shaped by then.
 class ShapedAtPaint final : public QObject {
@@ -220,12 +234,8 @@ TEST_F(PageReadAhead, AChangeRightAfterAPaintIsPaintedBeforeThePageAfterItIsDraw
         int toPage;
         double zoom;
     };
-    FixedScreen screen(800, 600);
-    ScriptedMessages messages;
-    QWidget frame;
-    frame.resize(300, 200);
-    window::PageView view(source, screen, messages, &frame);
-    frame.show();
+    FramedPageView framed(source);
+    window::PageView& view = framed.view;
     ShapedAtPaint shaped(view, source);
     const auto showPage = [&](int page, double zoom) {
         job.view.currentPage = page;
@@ -284,12 +294,8 @@ public:
 TEST(PageViewReadAhead, TheNextPageIsReadAheadOnceAfterThePageIsPaintedWithThePartSeen)
 {
     NotingSource source;
-    FixedScreen screen(800, 600);
-    ScriptedMessages messages;
-    QWidget frame;
-    frame.resize(300, 200);
-    window::PageView view(source, screen, messages, &frame);
-    frame.show();
+    FramedPageView framed(source);
+    window::PageView& view = framed.view;
     view.showPage();
     QApplication::processEvents();
     view.repaint();
