@@ -251,8 +251,9 @@ TEST_F(PageReadAhead, AChangeRightAfterAPaintIsPaintedBeforeThePageAfterItIsDraw
         const std::size_t laidOut = source.shapedTexts().size();
         ASSERT_TRUE(shaped.waitForPaint()) << "the page asked for was not painted";
         EXPECT_EQ(shaped.counts.front(), laidOut) << "the page after it was drawn first";
-        QApplication::processEvents();
-        QApplication::processEvents();
+        // The read-ahead that paint queued, in a later round.
+        for (int round = 0; round < 10 && source.shapedTexts().size() == laidOut; ++round)
+            QApplication::processEvents();
         EXPECT_EQ(source.shapedTexts().size(), laidOut + kLinesPerPage) << "the page after it is read ahead after";
 
         // What shows is the page asked for, as a source that read nothing
