@@ -10,6 +10,7 @@
 #include "WindowColours.h"
 #include "WindowTexts.h"
 #include "WindowNavigation.h"
+#include "WindowShortcuts.h"
 #include "WindowWidgets.h"
 #include "ZoomImage.h"
 #include "ZoomOptionsFrame.h"
@@ -33,7 +34,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -133,13 +133,10 @@ void PreviewWindow::connectFrameKeys()
     frames->add(zoomOptionsFrame_, [this] { zoomOptionsFrame_->confirm(); }, [this] { zoomOptionsFrame_->abandon(); });
     // The keys people expect of a document window, besides the viewer's own:
     // they act as the toolbar's Print and Search buttons.
-    const auto shortcut = [this](QKeySequence::StandardKey key, ToolbarButton target) {
-        auto* s = new QShortcut(QKeySequence(key), this);
-        s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, &button(target), &QToolButton::click);
-    };
-    shortcut(QKeySequence::Print, ToolbarButton::Print);
-    shortcut(QKeySequence::Find, ToolbarButton::Search);
+    auto* shortcuts = new WindowShortcuts(this);
+    shortcuts->add(QKeySequence::Print, [this] { button(ToolbarButton::Print).click(); });
+    shortcuts->add(QKeySequence::Find, [this] { button(ToolbarButton::Search).click(); });
+    shortcuts->watch(*this);
 }
 
 NavigationController& PreviewWindow::navigation() const

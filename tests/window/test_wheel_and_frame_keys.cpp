@@ -12,13 +12,16 @@
 #include "../../control/window/PageView.h"
 #include "../../platform/qt/widgets/QtPrintTargets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <functional>
@@ -221,6 +224,41 @@ TEST_F(DocumentWindow, EachFrameOpensWithTheFocusAndClosesTheOneOpenBefore)
     }
     EXPECT_EQ(QApplication::focusWidget(), child("txtSearch"));
     EXPECT_TRUE(messages->shown.empty());
+}
+
+TEST_F(DocumentWindow, CtrlPInThePreviewIsThePreviewsThoughItsHostTakesCtrlPInTheRestOfItsWindow)
+{
+    threePages();
+    QMainWindow host;
+    auto* central = new QWidget(&host);
+    auto* layout = new QVBoxLayout(central);
+    auto* hostField = new QLineEdit(central);
+    layout->addWidget(hostField);
+    control->setParent(central);
+    layout->addWidget(control.get());
+    host.setCentralWidget(central);
+    QAction hostPrint(&host);
+    hostPrint.setShortcut(QKeySequence::Print);
+    host.addAction(&hostPrint);
+    int hostPrints = 0;
+    QObject::connect(&hostPrint, &QAction::triggered, [&] { ++hostPrints; });
+    host.show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+
+    page().setFocus();
+    QTest::keyClick(&page(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(child("fraPrinter")->isVisible());
+    EXPECT_EQ(hostPrints, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(child("fraPrinter")->isVisible());
+
+    hostField->setFocus();
+    QTest::keyClick(hostField, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(hostPrints, 1);
+    EXPECT_FALSE(child("fraPrinter")->isVisible());
+    // The fixture, not the host window, deletes the control.
+    control->setParent(nullptr);
 }
 
 struct FrameKeyCase {
