@@ -9,9 +9,7 @@
 #include "../../control/window/PageDesk.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -23,11 +21,31 @@ using window::PageDesk;
 
 const QColor kDesk(247, 252, 201);   // PartColours entry 0 of a new file
 
-class PageSheet : public WindowFixture, public ::testing::WithParamInterface<int> {
+// The one-page job shown at `zoom` with every zoom option on, so that the
+// page is smaller than the preview area below 100 %.
+class SheetOnDesk : public WindowFixture {
+protected:
+    PavoPP1LTR& shownAt(Pavo::ZoomType zoom)
+    {
+        PavoPP1LTR& c = finishedJob();
+        everyZoomOptionOn();
+        c.setZoom(zoom);
+        c.show();
+        QApplication::processEvents();
+        return c;
+    }
+
+    // The page canvas and the desk it lies on, in the window's pixels.
+    QRect pageArea() const { return placeOf(*child("p1_0")); }
+    QRect deskArea() const { return placeOf(*child("pageViewport")); }
+    QRect placeOf(const QWidget& w) const { return QRect(w.mapTo(control.get(), QPoint(0, 0)), w.size()); }
+};
+
+class PageSheet : public SheetOnDesk, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        SheetOnDesk::SetUp();
         ratio = GetParam();
     }
 
@@ -39,12 +57,6 @@ protected:
         image.fill(Qt::black);
         control->render(&image);
         return image;
-    }
-
-    QRect pageArea() const
-    {
-        QWidget* page = child("p1_0");
-        return QRect(page->mapTo(control.get(), QPoint(0, 0)), page->size());
     }
 
     // The device pixels of the logical pixel at `at` all have `colour`.
@@ -61,28 +73,14 @@ protected:
 
 // The window as the screen holds it: what each paint left there, at the
 // offscreen screen's ratio 1.
-class PageOnScreen : public WindowFixture {
-protected:
-    QRect pageArea() const
-    {
-        QWidget* page = child("p1_0");
-        return QRect(page->mapTo(control.get(), QPoint(0, 0)), page->size());
-    }
-};
+using PageOnScreen = SheetOnDesk;
 
 TEST_P(PageSheet, ThePageHasACrispEdgeAndASoftShadowInTheDesksColourDarkened)
 {
-    PavoPP1LTR& c = finishedJob();
-    // Every zoom option on: at 50 % the whole width of the page is seen.
-    child<QCheckBox>("chkZoomWidth")->setChecked(true);
-    child<QCheckBox>("chkZoomHeight")->setChecked(true);
-    child<QPushButton>("cmdOKZoomOptions")->click();
-    c.setZoom(Pavo::Z03_50percent);
-    c.show();
-    QApplication::processEvents();
-
+    // At 50 % the whole width of the page is seen.
+    PavoPP1LTR& c = shownAt(Pavo::Z03_50percent);
     const QRect page = pageArea();
-    const QRect desk(child("pageViewport")->mapTo(control.get(), QPoint(0, 0)), child("pageViewport")->size());
+    const QRect desk = deskArea();
     ASSERT_LT(page.right() + PageDesk::kShadowWidth + 2, desk.right()) << "the page's right side is seen";
     const int y = page.top() + page.height() / 4;
     const QImage image = drawn();
@@ -110,14 +108,8 @@ TEST_P(PageSheet, ThePageHasACrispEdgeAndASoftShadowInTheDesksColourDarkened)
 
 TEST_F(PageOnScreen, TheEdgeFollowsThePageAsCtrlWheelZoomsItOutAndIn)
 {
-    PavoPP1LTR& c = finishedJob();
-    child<QCheckBox>("chkZoomWidth")->setChecked(true);
-    child<QCheckBox>("chkZoomHeight")->setChecked(true);
-    child<QPushButton>("cmdOKZoomOptions")->click();
-    c.setZoom(Pavo::Z05_70percent);
-    c.show();
+    shownAt(Pavo::Z05_70percent);
     QWidget* page = child("p1_0");
-    QWidget* desk = child("pageViewport");
 
     // What the screen holds, painted step by step as the page changed, not
     // drawn afresh.
@@ -130,7 +122,7 @@ TEST_F(PageOnScreen, TheEdgeFollowsThePageAsCtrlWheelZoomsItOutAndIn)
                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(page, &turn);
     };
-    const int deskRight = desk->mapTo(control.get(), QPoint(desk->width() - 1, 0)).x();
+    const int deskRight = deskArea().right();
     // Four steps out to 30 % and four back in to 70 %.
     for (const int angle : {-120, -120, -120, -120, 120, 120, 120, 120, 0}) {
         SCOPED_TRACE(child<QComboBox>("cboZoom")->currentText().toStdString());

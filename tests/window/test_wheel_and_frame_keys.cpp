@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -72,9 +71,7 @@ protected:
                 c.printPage();
         }
         c.printLastPage();
-        c.show();
-        QApplication::setActiveWindow(&c);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&c));
+        showWithFocus();
         return c;
     }
 
@@ -162,10 +159,7 @@ TEST_F(DocumentWindow, CtrlWheelStepsThroughTheZoomListANotchAStep)
 {
     threePages();
     // The page's size follows the zoom once every option is on.
-    openMoreOption(2);
-    child<QCheckBox>("chkZoomWidth")->setChecked(true);
-    child<QCheckBox>("chkZoomHeight")->setChecked(true);
-    child<QPushButton>("cmdOKZoomOptions")->click();
+    everyZoomOptionOn();
     const int width100 = page().width();
 
     const auto ctrl = [](int angle, QPoint pixels = {}) { return Turn{{0, angle}, pixels, Qt::ControlModifier}; };
