@@ -49,10 +49,14 @@ QRegion PageDesk::surroundOf(const QRect& page)
 
 bool PageDesk::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == page_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched != page_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        update(surroundOf(page_->geometry()));
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         // Only the bands round the page, where it stood and where it stands:
-        // the page repaints what its move uncovers itself, and a band that
-        // covered the page would have it painted again.
+        // Qt repaints what the page uncovers, and a band over the page would
+        // have the page painted again.
         QRect before = page_->geometry();
         if (event->type() == QEvent::Move)
             before.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());

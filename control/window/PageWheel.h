@@ -12,7 +12,6 @@ struct WheelTurn {
     int horizontalTwips = 0;
     int verticalTwips = 0;
     int zoomSteps = 0;
-    bool operator==(const WheelTurn&) const = default;
 };
 
 // Turns wheel events over the page into what they ask, as people expect of

@@ -130,7 +130,8 @@ void PreviewWindow::connectFrameKeys()
     frames->add(searchFrame_, [this] { navigation().search(); }, [this] { navigation().cancelSearch(); });
     frames->add(printerFrame_, [this] { printerFrame_->confirm(); }, [this] { printerFrame_->abandon(); });
     frames->add(marginsFrame_, [this] { marginsFrame_->confirm(); }, [this] { marginsFrame_->abandon(); });
-    frames->add(zoomOptionsFrame_, [this] { zoomOptionsFrame_->confirm(); }, [this] { zoomOptionsFrame_->abandon(); });
+    frames->add(
+        zoomOptionsFrame_, [this] { zoomOptionsFrame_->confirm(); }, [this] { zoomOptionsFrame_->abandon(); });
     // The keys people expect of a document window, besides the viewer's own:
     // they act as the toolbar's Print and Search buttons.
     auto* shortcuts = new WindowShortcuts(this);

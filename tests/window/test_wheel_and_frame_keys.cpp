@@ -122,7 +122,8 @@ TEST_F(DocumentWindow, TheWheelScrollsThePageAsTheScrollBarsDoAndStopsAtItsEnds)
         {"a notch up", false, 1000, 0, {{{0, 120}, {}}}, 280, 0},
         {"four quarter notches of a fine wheel make one notch", false, 0, 0,
          {{{0, -30}, {}}, {{0, -30}, {}}, {{0, -30}, {}}, {{0, -30}, {}}}, 720, 0},
-        {"parts of a notch across add up to whole twips", false, 0, 0, std::vector<Turn>(8, Turn{{-15, 0}, {}}), 0, 300},
+        {"parts of a notch across add up to whole twips", false, 0, 0, std::vector<Turn>(8, Turn{{-15, 0}, {}}), 0,
+         300},
         {"Shift turns the wheel sideways, at the horizontal bar's pace", false, 0, 0,
          {{{0, -120}, {}, Qt::ShiftModifier}}, 0, 300},
         {"a sideways wheel scrolls across", false, 0, 0, {{{-120, 0}, {}}}, 0, 300},
@@ -264,74 +265,63 @@ struct FrameKeyCase {
 
 TEST_F(DocumentWindow, EscCancelsAndEnterConfirmsTheOpenFrame)
 {
+    // Each frame opened, and a change made in it that OK keeps and Cancel drops.
+    const auto ctrl = [this](Qt::Key key) {
+        return [this, key] { QTest::keyClick(&page(), key, Qt::ControlModifier); };
+    };
+    const auto searchTyped = [this] {
+        QTest::keyClick(&page(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(child("txtSearch"), QStringLiteral("the middle"));
+    };
+    const auto marginChosen = [this] {
+        openMoreOption(1);
+        child<QComboBox>("cboLeftMargin")->setCurrentIndex(225);   // 2.25 cm
+    };
+    const auto heightTicked = [this] {
+        openMoreOption(2);
+        child<QCheckBox>("chkZoomHeight")->setChecked(true);
+    };
+    const auto closed = [this](const char* frame) { EXPECT_FALSE(child(frame)->isVisible()); };
     const std::vector<FrameKeyCase> cases{
-        {"Esc in the search frame", [this] { QTest::keyClick(&page(), Qt::Key_F, Qt::ControlModifier); },
-         Qt::Key_Escape,
-         [this] {
-             EXPECT_FALSE(child("fraSearch")->isVisible());
+        {"Esc in the search frame", ctrl(Qt::Key_F), Qt::Key_Escape,
+         [&] {
+             closed("fraSearch");
              EXPECT_EQ(QApplication::focusWidget(), &page());
          }},
-        {"Enter in the search frame searches",
-         [this] {
-             QTest::keyClick(&page(), Qt::Key_F, Qt::ControlModifier);
-             QTest::keyClicks(child("txtSearch"), QStringLiteral("the middle"));
-         },
-         Qt::Key_Return,
-         [this] {
-             EXPECT_FALSE(child("fraSearch")->isVisible());
+        {"Enter in the search frame searches", searchTyped, Qt::Key_Return,
+         [&] {
+             closed("fraSearch");
              EXPECT_EQ(pageIndex(), 1);
              EXPECT_TRUE(messages->shown.empty());
          }},
-        {"Esc in the print settings", [this] { QTest::keyClick(&page(), Qt::Key_P, Qt::ControlModifier); },
-         Qt::Key_Escape,
-         [this] {
-             EXPECT_FALSE(child("fraPrinter")->isVisible());
+        {"Esc in the print settings", ctrl(Qt::Key_P), Qt::Key_Escape,
+         [&] {
+             closed("fraPrinter");
              EXPECT_FALSE(QFileInfo::exists(pdf()));
          }},
-        {"Enter in the print settings prints", [this] { QTest::keyClick(&page(), Qt::Key_P, Qt::ControlModifier); },
-         Qt::Key_Enter,
-         [this] {
-             EXPECT_FALSE(child("fraPrinter")->isVisible());
+        {"Enter in the print settings prints", ctrl(Qt::Key_P), Qt::Key_Enter,
+         [&] {
+             closed("fraPrinter");
              EXPECT_TRUE(QFileInfo::exists(pdf()));
          }},
-        {"Esc in the margins",
-         [this] {
-             openMoreOption(1);
-             child<QComboBox>("cboLeftMargin")->setCurrentIndex(225);
-         },
-         Qt::Key_Escape,
-         [this] {
-             EXPECT_FALSE(child("fraMarginsSetup")->isVisible());
+        {"Esc in the margins", marginChosen, Qt::Key_Escape,
+         [&] {
+             closed("fraMarginsSetup");
              EXPECT_FLOAT_EQ(control->gtLeftMargin(), 850.5f);
          }},
-        {"Enter in the margins",
-         [this] {
-             openMoreOption(1);
-             child<QComboBox>("cboLeftMargin")->setCurrentIndex(225);
-         },
-         Qt::Key_Return,
-         [this] {
-             EXPECT_FALSE(child("fraMarginsSetup")->isVisible());
+        {"Enter in the margins", marginChosen, Qt::Key_Return,
+         [&] {
+             closed("fraMarginsSetup");
              EXPECT_DOUBLE_EQ(stored().marginValues[0], 2.25);
          }},
-        {"Esc in the zoom options",
-         [this] {
-             openMoreOption(2);
-             child<QCheckBox>("chkZoomHeight")->setChecked(true);
-         },
-         Qt::Key_Escape,
-         [this] {
-             EXPECT_FALSE(child("fraZoomOptions")->isVisible());
+        {"Esc in the zoom options", heightTicked, Qt::Key_Escape,
+         [&] {
+             closed("fraZoomOptions");
              EXPECT_EQ(stored().zoomOptionValues[2], 0);
          }},
-        {"Enter in the zoom options",
-         [this] {
-             openMoreOption(2);
-             child<QCheckBox>("chkZoomHeight")->setChecked(true);
-         },
-         Qt::Key_Return,
-         [this] {
-             EXPECT_FALSE(child("fraZoomOptions")->isVisible());
+        {"Enter in the zoom options", heightTicked, Qt::Key_Return,
+         [&] {
+             closed("fraZoomOptions");
              EXPECT_EQ(stored().zoomOptionValues[2], 1);
          }},
     };
