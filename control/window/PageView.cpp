@@ -71,13 +71,19 @@ void PageView::paintEvent(QPaintEvent* event)
         // The ratio of what is painted on: the screen's backing store, or
         // an image when the window is grabbed.
         const double ratio = painter.device()->devicePixelRatioF();
-        for (const QRect& area : event->region())
+        // Each exposed rectangle draws only its own pixels: a text that
+        // crosses two of them is drawn once, not twice and bolder.
+        for (const QRect& area : event->region()) {
+            painter.setClipRect(area);
             source_.paint(painter, area, ratio);
+        }
+        painter.setClipping(false);
         if (readAheadDue_)
             readAheadAfterPaint(ratio);
     } catch (...) {
         // Told once, after the paint, and not again until the page is laid
         // out anew: a box shown from inside a paint would paint again.
+        painter.setClipping(false);
         painter.fillRect(event->rect(), background);
         paintFailed_ = true;
         std::exception_ptr failure = std::current_exception();

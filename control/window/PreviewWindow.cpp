@@ -1,13 +1,16 @@
 #include "PreviewWindow.h"
 
+#include "DialogFrames.h"
 #include "GuardedHandler.h"
 #include "MarginsFrame.h"
+#include "PageDesk.h"
 #include "PageSource.h"
 #include "PageView.h"
 #include "PrinterFrame.h"
 #include "WindowColours.h"
 #include "WindowTexts.h"
 #include "WindowNavigation.h"
+#include "WindowShortcuts.h"
 #include "WindowWidgets.h"
 #include "ZoomImage.h"
 #include "ZoomOptionsFrame.h"
@@ -101,6 +104,7 @@ PreviewWindow::PreviewWindow(const WindowContext& context, ViewState& view, Prin
     buildFrames(std::move(printerLinks));
     setControlBackground(controlBackground_);
     const NavigationWidgets widgets{.pageView = pageView_,
+                                    .desk = pageViewport_,
                                     .pageList = pageList_,
                                     .zoomList = zoomList_,
                                     .zoomIn = zoomIn_,
@@ -116,7 +120,24 @@ PreviewWindow::PreviewWindow(const WindowContext& context, ViewState& view, Prin
     navigation_ = new WindowNavigation(widgets, context_, view, [this] { return redrawPage(); }, this);
     connect(this, &PreviewWindow::buttonClicked, navigation_,
             [this](int index) { navigation_->pressToolbarButton(static_cast<ToolbarButton>(index)); });
+    connectFrameKeys();
     connect(&navigation(), &NavigationController::scrollChanged, this, &PreviewWindow::showScrollPositions);
+}
+
+void PreviewWindow::connectFrameKeys()
+{
+    auto* frames = new DialogFrames(context_.messages, this);
+    frames->add(searchFrame_, [this] { navigation().search(); }, [this] { navigation().cancelSearch(); });
+    frames->add(printerFrame_, [this] { printerFrame_->confirm(); }, [this] { printerFrame_->abandon(); });
+    frames->add(marginsFrame_, [this] { marginsFrame_->confirm(); }, [this] { marginsFrame_->abandon(); });
+    frames->add(
+        zoomOptionsFrame_, [this] { zoomOptionsFrame_->confirm(); }, [this] { zoomOptionsFrame_->abandon(); });
+    // The keys people expect of a document window, besides the viewer's own:
+    // they act as the toolbar's Print and Search buttons.
+    auto* shortcuts = new WindowShortcuts(this);
+    shortcuts->add(QKeySequence::Print, [this] { button(ToolbarButton::Print).click(); });
+    shortcuts->add(QKeySequence::Find, [this] { button(ToolbarButton::Search).click(); });
+    shortcuts->watch(*this);
 }
 
 NavigationController& PreviewWindow::navigation() const
@@ -188,8 +209,10 @@ void PreviewWindow::buildPreviewArea()
     // The page is seen through the part of the preview area above the
     // horizontal scroll bar, so that a page moved up never shows below or
     // over the bar.
-    pageViewport_ = namedChild<QWidget>(previewArea_, "pageViewport");
+    pageDesk_ = namedChild<PageDesk>(previewArea_, "pageViewport");
+    pageViewport_ = pageDesk_;
     pageView_ = new PageView(context_.page, screen, context_.messages, pageViewport_);
+    pageDesk_->setPage(pageView_);
     pageView_->move(toPixelsX(kPageCanvasLeft, screen), 0);
     verticalScroll_ = namedChild<QScrollBar>(previewArea_, "VScroll");
     verticalScroll_->setOrientation(Qt::Vertical);
@@ -445,6 +468,7 @@ void PreviewWindow::setControlBackground(int32_t colour)
     paintBackground(*this, colour);
     paintBackground(*previewArea_, colour);
     pageView_->setBackground(colour);
+    pageDesk_->setDeskColour(colour);
 }
 
 void PreviewWindow::applyPartColours()

@@ -34,6 +34,7 @@ struct PageList;
 namespace window {
 
 class MarginsFrame;
+class PageDesk;
 class PageView;
 class WindowNavigation;
 class ZoomImage;
@@ -114,6 +115,9 @@ private:
     void buildPreviewArea();
     void buildOverlays();
     void buildFrames(PrinterFrameLinks printerLinks);
+    // Esc and Enter in the dialog frames, one frame open at a time, and the
+    // window's shortcuts.
+    void connectFrameKeys();
     void placeToolbar(double r);
     void restoreTexts();
     void placeScrollBars();
@@ -137,6 +141,7 @@ private:
 
     QWidget* previewArea_ = nullptr;
     QWidget* pageViewport_ = nullptr;   // clips the page to the area above the horizontal bar
+    PageDesk* pageDesk_ = nullptr;      // the same widget, drawing the page's edge and shadow
     PageView* pageView_ = nullptr;
     QScrollBar* verticalScroll_ = nullptr;
     QScrollBar* horizontalScroll_ = nullptr;

@@ -31,6 +31,21 @@ QPalette withText(QPalette palette, int32_t colour)
     return palette;
 }
 
+QColor sheetEdgeColour(int32_t desk)
+{
+    const QColor c = toQColor(desk);
+    // A desk too dark to darken gets an edge halfway to white instead.
+    if (c.lightness() < 64)
+        return QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
+    return c.darker(250);
+}
+
+QColor sheetShadowColour(int32_t desk)
+{
+    const QColor c = toQColor(desk);
+    return c.lightness() < 64 ? QColor(Qt::black) : c.darker(300);
+}
+
 void paintBackground(QWidget& widget, int32_t colour)
 {
     widget.setAutoFillBackground(true);

@@ -8,12 +8,16 @@
 #include "../viewer/ViewState.h"
 #include "../viewer/ViewerKeys.h"
 
+#include "../../platform/ScreenService.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <limits>
@@ -50,14 +54,16 @@ WindowNavigation::WindowNavigation(const NavigationWidgets& widgets, const Windo
     : QObject(parent), widgets_(widgets), context_(context),
       drawing_(context.page, context.view, context.geometry, std::move(showPage),
                [pageView = widgets.pageView] { pageView->update(); }),
-      controller_(view, context.job, context.geometry, context.files, drawing_, context.messages)
+      controller_(view, context.job, context.geometry, context.files, drawing_, context.messages),
+      wheel_(NavigationController::kHorizontalSmallStep, NavigationController::kVerticalSmallStep,
+             context.screen.twipsPerPixelY())
 {
     connectWidgets();
     followController();
     for (QObject* keys : {static_cast<QObject*>(widgets_.pageView), static_cast<QObject*>(widgets_.horizontal),
-                          static_cast<QObject*>(widgets_.vertical), static_cast<QObject*>(widgets_.zoomList),
-                          static_cast<QObject*>(widgets_.searchText)})
+                          static_cast<QObject*>(widgets_.vertical), static_cast<QObject*>(widgets_.zoomList)})
         keys->installEventFilter(this);
+    widgets_.desk->installEventFilter(this);
 }
 
 void WindowNavigation::pressToolbarButton(ToolbarButton button)
@@ -91,8 +97,6 @@ void WindowNavigation::connectWidgets()
 
     connect(widgets_.searchText, &QLineEdit::textChanged, this,
             [this](const QString& text) { controller_.setSearchText(text); });
-    connect(widgets_.searchText, &QLineEdit::returnPressed, this,
-            [this, &messages] { guarded(messages, [&] { controller_.search(); }); });
     connect(widgets_.searchButton, &QPushButton::clicked, this,
             [this, &messages] { guarded(messages, [&] { controller_.search(); }); });
     connect(widgets_.cancelSearch, &QPushButton::clicked, this, [this] { controller_.cancelSearch(); });
@@ -133,17 +137,13 @@ void WindowNavigation::followController()
 
 bool WindowNavigation::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel && (watched == widgets_.pageView || watched == widgets_.desk)) {
+        wheelTurned(*static_cast<QWheelEvent*>(event));
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == widgets_.searchText) {
-        // Esc in the search text box acts as Cancel.
-        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
-            controller_.cancelSearch();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
     return viewerKey(watched, event) || QObject::eventFilter(watched, event);
 }
 
@@ -163,6 +163,25 @@ bool WindowNavigation::viewerKey(QObject* watched, QEvent* event)
     // The page canvas and the scroll bars have no use of their own for these
     // keys: the viewer's action is the only one.
     return origin != KeyOrigin::ZoomList || keyTakenFromWidget(origin, *viewer);
+}
+
+void WindowNavigation::wheelTurned(const QWheelEvent& event)
+{
+    const WheelTurn turn =
+        wheel_.turn(event.angleDelta(), event.pixelDelta(), event.modifiers(), QApplication::wheelScrollLines());
+    guarded(context_.messages, [&] {
+        if (turn.zoomSteps != 0) {
+            // One drawing for the whole turn, however many notches it holds.
+            const int step = std::clamp(controller_.zoomStep() + turn.zoomSteps, 0, kLastZoomStep);
+            if (step != controller_.zoomStep())
+                controller_.selectZoom(step);
+        }
+        const ScrollState& scroll = context_.view.scroll;
+        if (turn.horizontalTwips != 0)
+            controller_.setHorizontalScroll(scroll.horizontalValue + turn.horizontalTwips);
+        if (turn.verticalTwips != 0)
+            controller_.setVerticalScroll(scroll.verticalValue + turn.verticalTwips);
+    });
 }
 
 } // namespace Pavo::Internal::window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageSourceDrawing.h"
+#include "PageWheel.h"
 #include "WindowContext.h"
 #include "WindowTexts.h"
 
@@ -13,6 +14,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
+class QWheelEvent;
 class QWidget;
 
 namespace Pavo::Internal::window {
@@ -24,6 +26,8 @@ class ZoomImage;
 // window that built them, which owns them and outlives the navigation.
 struct NavigationWidgets {
     PageView* pageView;
+    // The part of the preview area round the page, where the wheel scrolls too.
+    QWidget* desk;
     QComboBox* pageList;
     QComboBox* zoomList;
     ZoomImage* zoomIn;
@@ -57,19 +61,21 @@ public:
     void pressToolbarButton(ToolbarButton button);
 
 protected:
-    // The keys of the page canvas, the scroll bars, the zoom list and the
-    // search text box.
+    // The keys of the page canvas, the scroll bars and the zoom list; the
+    // wheel over the page and the desk round it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectWidgets();
     void followController();
     bool viewerKey(QObject* watched, QEvent* event);
+    void wheelTurned(const QWheelEvent& event);
 
     NavigationWidgets widgets_;
     WindowContext context_;
     PageSourceDrawing drawing_;
     NavigationController controller_;
+    PageWheel wheel_;
 };
 
 } // namespace Pavo::Internal::window

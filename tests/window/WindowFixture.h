@@ -12,10 +12,12 @@
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,23 @@ protected:
         c.printBox(1000, 2000, 5000, 4000, 0x000000FF, 0, 13, 2, 0, Pavo::A0_AlignNone, QString());
         c.printLastPage();
         return c;
+    }
+
+    // Every zoom option switched on and confirmed in the zoom options dialog:
+    // the page canvas is then the page magnified at every zoom.
+    void everyZoomOptionOn() const
+    {
+        child<QAbstractButton>("chkZoomWidth")->setChecked(true);
+        child<QAbstractButton>("chkZoomHeight")->setChecked(true);
+        child<QAbstractButton>("cmdOKZoomOptions")->click();
+    }
+
+    // The control shown as a window of its own with the keyboard focus.
+    void showWithFocus() const
+    {
+        control->show();
+        QApplication::setActiveWindow(control.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(control.get()));
     }
 
     // A test fixture's own printers, print targets, ... before the control is made.
