@@ -355,7 +355,6 @@ void NavigationController::showHit(const SearchHit& hit, const QString& wanted)
 void NavigationController::bringIntoViewAcross(HighlightSpan hit)
 {
     ScrollState& s = view_.scroll;
-    // The vertical bar covers the preview area's right edge.
     const float shownWidth = view_.viewport.width - kHitSideRoom;
     const auto left = static_cast<float>(s.horizontalValue);
     if (hit.left >= left + kHitSideRoom && hit.right <= left + shownWidth)

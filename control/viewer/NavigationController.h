@@ -48,8 +48,7 @@ public:
     static constexpr int kHorizontalSmallStep = 100;
     static constexpr int kPageKeyStep = 3000;
     // A search hit brought into view across keeps this far from the preview
-    // area's left edge and from its right edge, which the vertical scroll
-    // bar covers, twips.
+    // area's edges (the vertical scroll bar covers its left edge), twips.
     static constexpr float kHitSideRoom = 400;
     // The search text box holds at most this many characters.
     static constexpr int kMaxSearchLength = 100;
