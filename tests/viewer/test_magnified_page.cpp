@@ -44,15 +44,10 @@ protected:
         ShapeParameters freeBox = corners(3000, 10000, 5000, 11000);
         add(shapeRecord(15, freeBox));
 
-        PrintItemRecord number = textRecord("-1-", 0, 0, 1, 2);
-        number.zoomMark = 3;
-        number.fromNumberLine = 1;
+        PrintItemRecord number = numberLineRecord("-1-", 0, 2);
         number.fontSize = 14;
         add(number);
-        PrintItemRecord footer = textRecord("Second line", 0, -300, 1, 1);
-        footer.zoomMark = 3;
-        footer.fromNumberLine = 1;
-        add(footer);
+        add(numberLineRecord("Second line", -300, 1));
     }
 
     std::vector<TestSurface::Call> drawn() const

@@ -86,14 +86,8 @@ TEST_F(RendererFixture, ContinuedTextStartsAtThePreviousEndAndTakesNoCenteringSh
 
 TEST_F(RendererFixture, PageNumberLineItemsKeepTheirDistanceAboveTheLineAtEveryZoom)
 {
-    PrintItemRecord number = textRecord("-1-", 0, 0, 1, 2);
-    number.zoomMark = 3;
-    number.fromNumberLine = 1;
-    add(number);
-    PrintItemRecord footer = textRecord("Footer", 0, -300, 1, 3);
-    footer.zoomMark = 3;
-    footer.fromNumberLine = 1;
-    add(footer);
+    add(numberLineRecord("-1-", 0, 2));
+    add(numberLineRecord("Footer", -300, 3));
     PrintItemRecord body = textRecord("Body", 1000, 10000);
     add(body);
 
