@@ -80,7 +80,6 @@ inline void drawJobPages(const QByteArray& items, const QString& scratch, int zo
     geometry.pageWidth = setup.canvasWidth;
     view.viewport = Viewport{setup.canvasWidth, setup.canvasHeight};
     view.pageAt100 = pageAt100(setup, geometry, view.viewport);
-    view.screenFactor = 1;
     view.zoom = (zoomStep * 10 + 20) / 100.0;
     view.zoomOptions = options;
 

@@ -33,7 +33,11 @@ constexpr std::array<std::pair<std::size_t, int32_t>, 16> kCreatedColours{{
 DefinitionsRecord DefinitionsRecord::created(const std::array<float, 4>& defaultMarginsCm)
 {
     DefinitionsRecord r;
+    // Current X, width and height all follow the zoom: the preview then
+    // magnifies the page. A file that holds other values keeps them.
     r.zoomOptionValues[0] = 1;
+    r.zoomOptionValues[1] = 1;
+    r.zoomOptionValues[2] = 1;
     for (auto& text : r.spareTexts)
         text = std::string(kSpareTextLength, ' ');
     r.spareText = std::string(kLastSpareTextLength, ' ');

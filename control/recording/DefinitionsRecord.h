@@ -26,7 +26,7 @@ struct DefinitionsRecord {
     std::array<double, 50> marginValues{};        // 0 left, 1 right, 2 top, 3 bottom, cm
     std::string spareText;
 
-    // A new definitions file: zoom options 1, 0, 0, the created colours, the
+    // A new definitions file: zoom options 1, 1, 1, the created colours, the
     // given margins, everything else 0 or blank.
     static DefinitionsRecord created(const std::array<float, 4>& defaultMarginsCm);
 

@@ -18,8 +18,7 @@ void PavoPP1LTR::Impl::startWindow(const Pavo::Internal::JobPageSetup& page)
 {
     const Pavo::Internal::Viewport viewport = window->previewArea();
     window->navigation().startJob(
-        Pavo::Internal::screenFactor(*services->screen), viewport,
-        Pavo::Internal::pageAt100(page, geometry, viewport, view.pageAt100.printerLogicalWidth));
+        viewport, Pavo::Internal::pageAt100(page, geometry, viewport, view.pageAt100.printerLogicalWidth));
     messageTable.restoreDefaults();
     hostSignals->jobStarted();
     window->startJob();

@@ -45,12 +45,11 @@ PageLayout NavigationController::measure(RecordRange range)
     return layout;
 }
 
-void NavigationController::startJob(float screenFactor, Viewport viewport, const PageAt100& page)
+void NavigationController::startJob(Viewport viewport, const PageAt100& page)
 {
     view_.zoom = 1.0;
     view_.currentPage = 0;
     view_.lastPageIndex = 0;
-    view_.screenFactor = screenFactor;
     view_.viewport = viewport;
     view_.pageAt100 = page;
     view_.scroll = {};
@@ -345,10 +344,27 @@ void NavigationController::showHit(const SearchHit& hit, const QString& wanted)
     }
     s.verticalValue = std::max(s.verticalValue, 0);
 
-    drawing_.drawHighlight({record, hit.prefix, wanted});
+    const SearchHighlight highlight{record, hit.prefix, wanted};
+    bringIntoViewAcross(drawing_.highlightSpan(highlight));
+    drawing_.drawHighlight(highlight);
     searchStart_ = hit.record + 1;
     emit pageChanged(view_.currentPage);
     announceScroll();
+}
+
+void NavigationController::bringIntoViewAcross(HighlightSpan hit)
+{
+    ScrollState& s = view_.scroll;
+    const float shownWidth = view_.viewport.width - kHitSideRoom;
+    const auto left = static_cast<float>(s.horizontalValue);
+    if (hit.left >= left + kHitSideRoom && hit.right <= left + shownWidth)
+        return;
+    // As little as brings the hit's end in; a hit wider than the area shows
+    // from its start.
+    float value = hit.right - shownWidth;
+    if (hit.left - kHitSideRoom < value || hit.left < left + kHitSideRoom)
+        value = hit.left - kHitSideRoom;
+    s.horizontalValue = std::clamp(rounded(value), 0, s.horizontalMax);
 }
 
 void NavigationController::centerThisPage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageCentering.h"
+#include "PageDrawing.h"
 #include "TextSearch.h"
 #include "ViewerKeys.h"
 #include "ZoomOptions.h"
@@ -46,6 +47,9 @@ public:
     static constexpr int kVerticalSmallStep = 240;
     static constexpr int kHorizontalSmallStep = 100;
     static constexpr int kPageKeyStep = 3000;
+    // A search hit brought into view across keeps this far from the preview
+    // area's edges (the vertical scroll bar covers its left edge), twips.
+    static constexpr float kHitSideRoom = 400;
     // The search text box holds at most this many characters.
     static constexpr int kMaxSearchLength = 100;
 
@@ -56,9 +60,9 @@ public:
                          PageDrawing& drawing, MessageService& messages, QObject* parent = nullptr);
 
     // A job starts: zoom 1.0, no page yet, the scroll bars at 0 with the
-    // maxima of the page at 100 %, the screen factor, the preview area and
-    // the page as the job start sized them.
-    void startJob(float screenFactor, Viewport viewport, const PageAt100& page);
+    // maxima of the page at 100 %, the preview area and the page as the job
+    // start sized them.
+    void startJob(Viewport viewport, const PageAt100& page);
     // A preview starts: zoom 100 %, no search open, nothing being centred.
     // The zoom list keeps its armed flag for the life of the control.
     void startPreview();
@@ -156,6 +160,9 @@ private:
     void centerHorizontallyIfCentered();
     void centre(int from, int to);
     void showHit(const SearchHit& hit, const QString& wanted);
+    // Moves the horizontal scroll so that a hit outside the shown width is
+    // seen.
+    void bringIntoViewAcross(HighlightSpan hit);
     void notFound(const QString& wanted);
 
     ViewState& view_;

@@ -3,19 +3,11 @@
 #include "../recording/PageGeometry.h"
 
 #include "../../platform/PrinterService.h"
-#include "../../platform/ScreenService.h"
 
 #include <cmath>
 #include <limits>
 
 namespace Pavo::Internal {
-
-namespace {
-
-// The screen width the preview's design was made for: 640 pixels at 15 twips.
-constexpr float kDesignScreenWidthTwips = 9600;
-
-} // namespace
 
 int32_t scrollMaximum(float pageSize, float viewportSize)
 {
@@ -43,11 +35,6 @@ PageAt100 pageAt100(const JobPageSetup& page, const PageGeometry& geometry, cons
     p.horizontalScrollMax = scrollMaximum(p.width, viewport.width);
     p.verticalScrollMax = scrollMaximum(p.height, viewport.height);
     return p;
-}
-
-float screenFactor(const ScreenService& screen)
-{
-    return screen.widthTwips() / kDesignScreenWidthTwips;
 }
 
 } // namespace Pavo::Internal

@@ -4,7 +4,6 @@
 
 namespace Pavo::Internal {
 
-class ScreenService;
 struct JobPageSetup;
 struct PageGeometry;
 
@@ -15,7 +14,7 @@ struct Viewport {
 };
 
 // The preview page as the preview start sizes it, at 100 %: what every render
-// starts from. Twips.
+// starts from. It is the paper's page, whatever the screen's width. Twips.
 struct PageAt100 {
     float width = 0;                // outer size of the preview page
     float height = 0;
@@ -38,10 +37,6 @@ struct PageAt100 {
 // the printer extents still start at the right of the page.
 PageAt100 pageAt100(const JobPageSetup& page, const PageGeometry& geometry, const Viewport& viewport,
                     float earlierPrinterLogicalWidth = 0);
-
-// The screen factor s: the screen's width in twips / 9600 (1 on a screen 640
-// pixels wide at 15 twips per pixel). Widths on the preview page follow it.
-float screenFactor(const ScreenService& screen);
 
 // Scroll maxima are whole numbers: |a - b| rounded to nearest, ties to even.
 int32_t scrollMaximum(float pageSize, float viewportSize);

@@ -21,6 +21,13 @@ struct SearchHighlight {
     QString text;
 };
 
+// Where a highlight is written on the page: from its left to its right X,
+// twips.
+struct HighlightSpan {
+    float left = 0;
+    float right = 0;
+};
+
 // The page drawing the navigation, the search and the centering work
 // through: the preview page of the view's current page, drawn at the view's
 // zoom. A drawing returns its layout and changes no state of the view or the
@@ -40,6 +47,8 @@ public:
     virtual void drawHighlight(const SearchHighlight& highlight) = 0;
     // Y of the record's text on the page drawn last, twips.
     virtual float drawnY(const PrintItemRecord& record) const = 0;
+    // Where the highlight is written on the page drawn last.
+    virtual HighlightSpan highlightSpan(const SearchHighlight& highlight) = 0;
 };
 
 } // namespace Pavo::Internal

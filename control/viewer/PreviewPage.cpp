@@ -54,8 +54,6 @@ void PreviewPage::sizePage(const ViewState& view, bool measuring, PageLayout& la
     const PageAt100& at100 = view.pageAt100;
     const ZoomOptions& options = view.zoomOptions;
     const auto z = static_cast<float>(view.zoom);
-    const float s = view.screenFactor;
-    const bool designScreen = s == 1.0f;
 
     ReplaySettings settings;
     settings.zoom = view.zoom;
@@ -82,42 +80,39 @@ void PreviewPage::sizePage(const ViewState& view, bool measuring, PageLayout& la
 
     ScrollState& scroll = layout.scroll;
     scroll = view.scroll;
+    // The page is the paper's page on every screen: its size follows the
+    // zoom and the options only.
     if (z != 1.0f) {
         if (options.height) {
             height = at100.height * z;
             logicalHeight = at100.logicalHeight * z;
-            // The page-number line stands at the zoomed bottom, without the
-            // bottom margin.
-            settings.pageNumberLineY = height - PageGeometry::kNumberLineAboveBottomMargin;
-            layout.pageBreakY = settings.pageNumberLineY - PageGeometry::kBreakAboveNumberLine * z;
+            if (options.magnifyPage()) {
+                // A magnified page keeps its page-number line where the page
+                // at 100 % has it, magnified.
+                settings.pageNumberLineY = at100.numberLineY * z;
+                layout.pageBreakY = at100.breakY * z;
+            } else {
+                // The page-number line stands at the zoomed bottom, without
+                // the bottom margin.
+                settings.pageNumberLineY = height - PageGeometry::kNumberLineAboveBottomMargin;
+                layout.pageBreakY = settings.pageNumberLineY - PageGeometry::kBreakAboveNumberLine * z;
+            }
         }
         if (options.width) {
-            width = at100.width * z * s;
-            logicalWidth = at100.logicalWidth * z * s;
-        } else if (!designScreen) {
-            width = at100.width * s;
-            logicalWidth = at100.logicalWidth * s;
+            width = at100.width * z;
+            logicalWidth = at100.logicalWidth * z;
         }
         page_.setSize(width, height);
         page_.setScaleSize(logicalWidth, logicalHeight);
-        if (options.width || !designScreen) {
+        if (options.width) {
             extents.canvas.startAt(page_.scaleWidth());
-            extents.unscaled.startAt(at100.logicalWidth * s);
+            extents.unscaled.startAt(at100.logicalWidth);
         }
         scroll.horizontalMax = scrollMaximum(page_.width(), view.viewport.width);
         scroll.verticalMax = scrollMaximum(page_.height(), view.viewport.height);
     } else {
         scroll.horizontalMax = at100.horizontalScrollMax;
         scroll.verticalMax = at100.verticalScrollMax;
-        if (!designScreen) {
-            width = at100.width * s;
-            logicalWidth = at100.logicalWidth * s;
-            page_.setSize(width, height);
-            page_.setScaleSize(logicalWidth, logicalHeight);
-            extents.canvas.startAt(page_.scaleWidth());
-            extents.unscaled.startAt(page_.scaleWidth());
-            scroll.horizontalMax = scrollMaximum(page_.width(), view.viewport.width);
-        }
     }
     // A scroll bar keeps its position within its range.
     scroll.horizontalValue = std::clamp(scroll.horizontalValue, 0, scroll.horizontalMax);

@@ -20,9 +20,9 @@ struct ViewState;
 // returns what it found; it writes no state but the surface's.
 //
 // A render, in order:
-// 1. sizes the page surface for the zoom, the options and the screen
-//    factor, and finds the scroll maxima; the extents start at the page's
-//    width (and the printer's);
+// 1. sizes the page surface for the zoom and the options (the paper's page
+//    on every screen), and finds the scroll maxima; the extents start at
+//    the page's width (and the printer's);
 // 2. finds the page's records (or takes the range to measure) and replays
 //    them under preview rules with the records' preview centering shifts
 //    (none while page centering measures);
@@ -30,7 +30,8 @@ struct ViewState;
 //    the scroll to the middle of a centred page at 70 % and more;
 // 4. names what the render puts in force for the host: the page-number line
 //    and break limit (at the zoomed bottom of the page while a zoomed height
-//    is shown), and, for a page drawn to its end, gtAfterPage cleared.
+//    is shown, magnified with the page when all three zoom options are on),
+//    and, for a page drawn to its end, gtAfterPage cleared.
 // The layout is put in force by applyLayout. When the records cannot be
 // read or a picture not loaded, the layout holds the failure, with the page
 // partly drawn and steps 3 and 4 as far as they went; an item file that no

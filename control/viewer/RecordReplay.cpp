@@ -92,8 +92,34 @@ void RecordReplay::setSettings(const ReplaySettings& settings)
 {
     settings_ = settings;
     zoom_ = static_cast<float>(settings.zoom);
+    marginScale_ = settings.marginScale();
     appliedFontName_.clear();
     drewCenteredPage_ = false;
+}
+
+float RecordReplay::leftMargin() const
+{
+    return geometry_.leftMargin * marginScale_;
+}
+
+float RecordReplay::rightMargin() const
+{
+    return geometry_.rightMargin * marginScale_;
+}
+
+float RecordReplay::pageTop() const
+{
+    return geometry_.pageTopY * marginScale_;
+}
+
+float RecordReplay::bottomMargin() const
+{
+    return geometry_.bottomMargin * marginScale_;
+}
+
+float RecordReplay::yFromNumberLine() const
+{
+    return settings_.pageNumberLineY - marginScale_ * record_.curY;
 }
 
 void RecordReplay::readRecord(RecordNumber number)
@@ -139,10 +165,10 @@ RecordNumber RecordReplay::replayRecord(RecordNumber number, RecordNumber last)
     xOffset_ = centeringShift();
     applyRecordState();
     if (record_.fromNumberLine == 1)
-        surface_.setCurrentY(settings_.pageNumberLineY - record_.curY);
+        surface_.setCurrentY(yFromNumberLine());
 
-    const float left = geometry_.leftMargin;
-    const float right = geometry_.rightMargin;
+    const float left = leftMargin();
+    const float right = rightMargin();
     // Only texts are placed by their measured width: the other kinds place
     // themselves, and their text field holds packed parameters.
     const Kind kind = kindOf(record_);
@@ -210,7 +236,7 @@ void RecordReplay::applyRecordState()
     // On paper the page-number line is part of the record's state, so that
     // the pieces of a mixed-language line take it too.
     if (!previewRules() && record_.fromNumberLine == 1)
-        surface_.setCurrentY(settings_.pageNumberLineY - record_.curY);
+        surface_.setCurrentY(yFromNumberLine());
     const bool black = !previewRules() && settings_.monochrome;
     try {
         surface_.setForeColor(black ? kBlack : record_.foreColor);
@@ -316,8 +342,8 @@ RecordNumber RecordReplay::drawMixedRun(RecordNumber first, RecordNumber last)
             break;
     }
 
-    const float left = geometry_.leftMargin;
-    const float startX = left + (surface_.scaleWidth() - left - geometry_.rightMargin - totalWidth) / 2;
+    const float left = leftMargin();
+    const float startX = left + (surface_.scaleWidth() - left - rightMargin() - totalWidth) / 2;
     unscaledX_ = startX;
     float pieceEnd = startX;
     for (RecordNumber n = first; n <= runEnd; ++n) {
@@ -359,9 +385,9 @@ void RecordReplay::drawHorizontalRow(const QString& character, float start, floa
         end = recordedEnd * z + xOffset_;
         break;
     case Pavo::K1_FromLeftmarginToRightmargin:
-        surface_.setCurrentX(geometry_.leftMargin);
+        surface_.setCurrentX(leftMargin());
         unscaledX_ = surface_.currentX();
-        end = surface_.scaleWidth() - geometry_.rightMargin;
+        end = surface_.scaleWidth() - rightMargin();
         break;
     case Pavo::K2_StartAndEndPointAsStringOfLastRow:
         surface_.setCurrentX(lastText_.startX);

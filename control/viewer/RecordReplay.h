@@ -44,9 +44,10 @@ struct ReplayExtents {
 // font size multiplied by the zoom factor z plus its centering shift; only
 // what depends on the surface's width is placed again (right, centred and
 // mixed-language lines, texts between two points, character rows, pictures
-// and shapes by their alignment), between the margins, which are never
-// zoomed. Character rows keep their recorded size; a picture's area, not
-// its sides, follows the zoom.
+// and shapes by their alignment), between the margins, which are zoomed
+// only on a preview page that magnifies the page (ReplaySettings::
+// marginScale). Character rows keep their recorded size; a picture's area,
+// not its sides, follows the zoom.
 //
 // The replay reads the job's records (one read each, through the job files)
 // and the page geometry's margins, and writes neither. Its own state is what
@@ -119,6 +120,14 @@ private:
     void applyRecordState();
     void trackExtents();
     bool previewRules() const { return settings_.rules == ReplayRules::Preview; }
+    // The page's margins as this replay places aligned items between them
+    // (magnified with a magnified page), twips.
+    float leftMargin() const;
+    float rightMargin() const;
+    float pageTop() const;
+    float bottomMargin() const;
+    // Y of a record placed up from the page-number line.
+    float yFromNumberLine() const;
     // The record's text without trailing blanks.
     const QString& itemText();
 
@@ -142,6 +151,7 @@ private:
     ReplaySettings settings_;
     // The zoom factor in the single precision the rules compute in.
     float zoom_ = 1;
+    float marginScale_ = 1;
     LastText lastText_;
     ReplayExtents extents_;
     bool drewCenteredPage_ = false;

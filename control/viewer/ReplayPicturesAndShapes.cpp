@@ -40,10 +40,10 @@ void RecordReplay::drawPicture()
 
     const float z = zoom_;
     const float d = xOffset_;
-    const float left = geometry_.leftMargin;
-    const float right = geometry_.rightMargin;
-    const float top = geometry_.pageTopY;
-    const float bottom = geometry_.bottomMargin;
+    const float left = leftMargin();
+    const float right = rightMargin();
+    const float top = pageTop();
+    const float bottom = bottomMargin();
     const float pageWidth = surface_.scaleWidth();
     const float pageHeight = surface_.height();
     const bool zoomed = z != 1.0f;
@@ -104,8 +104,8 @@ void RecordReplay::drawShape()
         applyPreviewPen(shape, surface_);
     else
         applyPrinterPen(shape, surface_, settings_.screenTwipsPerPixelX, settings_.printerTwipsPerPixelX);
-    placeShape(shape, kind, static_cast<AlignMode>(record_.alignH), surface_.scaleWidth(), geometry_.leftMargin,
-               geometry_.rightMargin, previewRules() ? PlacementTarget::PreviewPage : PlacementTarget::OutputSurface);
+    placeShape(shape, kind, static_cast<AlignMode>(record_.alignH), surface_.scaleWidth(), leftMargin(),
+               rightMargin(), previewRules() ? PlacementTarget::PreviewPage : PlacementTarget::OutputSurface);
 
     const float d = xOffset_;
     const QString& inner = shape.innerText;

@@ -29,14 +29,14 @@ enum class CenteringShift {
 // What a replay draws with. Twips unless said otherwise.
 struct ReplaySettings {
     // The zoom factor z, 0.2 to 2.0. Positions and font sizes are multiplied
-    // by it; margins never are.
+    // by it; margins only by marginScale().
     double zoom = 1.0;
     ZoomOptions zoomOptions;
     ReplayRules rules = ReplayRules::Preview;
     CenteringShift shift = CenteringShift::Preview;
     // The page-number line that items placed from it are measured up from:
     // PageNumberLineY at 100 %, or the zoomed one while the preview page
-    // shows a zoomed height.
+    // shows a zoomed height (z times the one at 100 % on a magnified page).
     float pageNumberLineY = 0;
 
     // Printer rules only: text in black, and the screen's and the printer's
@@ -44,6 +44,15 @@ struct ReplaySettings {
     bool monochrome = false;
     float screenTwipsPerPixelX = 15;
     float printerTwipsPerPixelX = 15;
+
+    // What the margins that place aligned items, and the distances measured
+    // up from the page-number line, are multiplied by: z on a preview page
+    // that magnifies the page (all three zoom options on), else 1. Paper
+    // keeps its margins at every zoom.
+    float marginScale() const
+    {
+        return rules == ReplayRules::Preview && zoomOptions.magnifyPage() ? static_cast<float>(zoom) : 1.0f;
+    }
 
     bool operator==(const ReplaySettings&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "SearchHighlight.h"
 
+#include "ViewState.h"
+
 #include "../recording/Blanks.h"
 #include "../recording/DrawingProperties.h"
 #include "../recording/PageGeometry.h"
@@ -14,17 +16,28 @@
 
 namespace Pavo::Internal {
 
-float drawnTextY(const PrintItemRecord& record, float zoom, float pageNumberLineY)
+ReplaySettings shownPageSettings(const ViewState& view, float pageNumberLineY)
+{
+    ReplaySettings shown;
+    shown.zoom = view.zoom;
+    shown.zoomOptions = view.zoomOptions;
+    shown.pageNumberLineY = pageNumberLineY;
+    return shown;
+}
+
+float drawnTextY(const PrintItemRecord& record, const ReplaySettings& settings)
 {
     if (record.fromNumberLine == 1)
-        return pageNumberLineY - record.curY;
+        return settings.pageNumberLineY - settings.marginScale() * record.curY;
+    const auto zoom = static_cast<float>(settings.zoom);
     return record.zoomMark == 1 || record.zoomMark == 3 ? record.curY : zoom * record.curY;
 }
 
-void drawSearchHighlight(Surface& page, const SearchHighlight& highlight, float zoom, const PageGeometry& geometry,
-                         float pageNumberLineY)
+HighlightSpan placeSearchHighlight(Surface& page, const SearchHighlight& highlight, const ReplaySettings& settings,
+                                   const PageGeometry& geometry)
 {
     const PrintItemRecord& record = highlight.record;
+    const auto zoom = static_cast<float>(settings.zoom);
     try {
         page.setFontName(trimBlanks(fromWindows1252(record.fontName)));
     } catch (const SurfaceError&) {
@@ -45,8 +58,8 @@ void drawSearchHighlight(Surface& page, const SearchHighlight& highlight, float 
     while (leading < drawn.size() && drawn.at(leading) == QLatin1Char(' '))
         ++leading;
     const float before = page.textWidth(drawn.left(leading)) + page.textWidth(fromWindows1252(highlight.prefix));
-    const float left = geometry.leftMargin;
-    const float right = geometry.rightMargin;
+    const float left = geometry.leftMargin * settings.marginScale();
+    const float right = geometry.rightMargin * settings.marginScale();
     float x = 0;
     switch (static_cast<AlignMode>(record.alignH)) {
     case AlignMode::Right: x = page.scaleWidth() - right - page.textWidth(drawn) + before; break;
@@ -59,7 +72,14 @@ void drawSearchHighlight(Surface& page, const SearchHighlight& highlight, float 
     default: x = zoom * record.curX + record.centerShiftPreview + before; break;
     }
     page.setCurrentX(x);
-    page.setCurrentY(drawnTextY(record, zoom, pageNumberLineY));
+    page.setCurrentY(drawnTextY(record, settings));
+    return {x, x + page.textWidth(highlight.text)};
+}
+
+void drawSearchHighlight(Surface& page, const SearchHighlight& highlight, const ReplaySettings& settings,
+                         const PageGeometry& geometry)
+{
+    placeSearchHighlight(page, highlight, settings, geometry);
     page.print(highlight.text);
 }
 

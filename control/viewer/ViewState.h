@@ -30,8 +30,6 @@ struct ViewState {
     int lastPageIndex = 0;
     // The zoom options in force (the check boxes, not the stored copy).
     ZoomOptions zoomOptions;
-    // s: the screen's width / 9600 twips.
-    float screenFactor = 1;
     // The page as the preview start sized it, and the area it is shown in.
     PageAt100 pageAt100;
     Viewport viewport;

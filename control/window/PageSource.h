@@ -53,6 +53,8 @@ public:
     virtual void readAhead(const QRect& visibleArea, double devicePixelRatio) = 0;
     // The hit painted over the page laid out last; a layout clears it.
     virtual void setHighlight(std::optional<PageHighlight> highlight) = 0;
+    // Where `highlight` is painted over the page laid out last.
+    virtual HighlightSpan highlightSpan(const SearchHighlight& highlight) = 0;
 };
 
 } // namespace Pavo::Internal::window

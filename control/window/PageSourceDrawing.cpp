@@ -36,7 +36,12 @@ void PageSourceDrawing::drawHighlight(const SearchHighlight& highlight)
 
 float PageSourceDrawing::drawnY(const PrintItemRecord& record) const
 {
-    return drawnTextY(record, static_cast<float>(view_.zoom), geometry_.pageNumberLineY);
+    return drawnTextY(record, shownPageSettings(view_, geometry_.pageNumberLineY));
+}
+
+HighlightSpan PageSourceDrawing::highlightSpan(const SearchHighlight& highlight)
+{
+    return source_.highlightSpan(highlight);
 }
 
 } // namespace Pavo::Internal::window

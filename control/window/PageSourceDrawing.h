@@ -33,6 +33,7 @@ public:
     PageLayout measure(RecordRange range) override;
     void drawHighlight(const SearchHighlight& highlight) override;
     float drawnY(const PrintItemRecord& record) const override;
+    HighlightSpan highlightSpan(const SearchHighlight& highlight) override;
 
 private:
     PageSource& source_;

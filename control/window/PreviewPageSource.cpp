@@ -190,8 +190,14 @@ void PreviewPageSource::paintRange(QPainter& painter, const QRect& area, double 
     paintReplay_->setLastText(textBefore);
     paintReplay_->replay(range);
     if (highlight)
-        drawSearchHighlight(surface, SearchHighlight{highlight->record, highlight->prefix, highlight->text},
-                            static_cast<float>(settings.zoom), geometry_, settings.pageNumberLineY);
+        drawSearchHighlight(surface, SearchHighlight{highlight->record, highlight->prefix, highlight->text}, settings,
+                            geometry_);
+}
+
+HighlightSpan PreviewPageSource::highlightSpan(const SearchHighlight& highlight)
+{
+    // Measured in the page's own fonts; the next layout sets every font again.
+    return placeSearchHighlight(layoutSurface_, highlight, settings_, geometry_);
 }
 
 } // namespace Pavo::Internal::window

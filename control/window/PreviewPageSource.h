@@ -46,6 +46,7 @@ public:
     void paint(QPainter& painter, const QRect& area, double devicePixelRatio) override;
     PageLayout measure(RecordRange range) override;
     void setHighlight(std::optional<PageHighlight> highlight) override { highlight_ = std::move(highlight); }
+    HighlightSpan highlightSpan(const SearchHighlight& highlight) override;
     void readAhead(const QRect& visibleArea, double devicePixelRatio) override;
     // What the layouts, the paints and the reading ahead have shaped.
     const QtShapedTexts& shapedTexts() const { return *shapedTexts_; }

@@ -89,8 +89,9 @@ TEST(DefinitionsRecordLayout, CreatedRecordMatchesTheFileFormat)
     const auto r = DefinitionsRecord::created({1.5f, 1.5f, 1.5f, 3.5f});
 
     Bytes want;
+    // Current X, width and height all on.
     for (int i = 0; i < 50; ++i)
-        want.le<int16_t>(i == 0 ? 1 : 0);
+        want.le<int16_t>(i < 3 ? 1 : 0);
     for (int i = 0; i < 50; ++i)
         want.le<int16_t>(0);
     for (int i = 0; i < 7; ++i)

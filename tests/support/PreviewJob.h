@@ -3,8 +3,7 @@
 // A recorded job written straight into the job files of a temporary
 // directory, on the fallback page (11909 x 17259 twips, logical
 // 11150 x 16171, page height 16848) shown in a preview area of 9600 x 5760
-// twips on a screen 9600 twips wide (s = 1): what the renderer tests and the
-// render benchmark draw from.
+// twips: what the renderer tests and the render benchmark draw from.
 
 #include "../../control/recording/JobFiles.h"
 #include "../../control/recording/JobState.h"

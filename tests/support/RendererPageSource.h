@@ -37,10 +37,16 @@ public:
     {
         if (highlight)
             drawSearchHighlight(page_, SearchHighlight{highlight->record, highlight->prefix, highlight->text},
-                                static_cast<float>(view_.zoom), geometry_, geometry_.pageNumberLineY);
+                                shownSettings(), geometry_);
+    }
+    HighlightSpan highlightSpan(const SearchHighlight& highlight) override
+    {
+        return placeSearchHighlight(page_, highlight, shownSettings(), geometry_);
     }
 
 private:
+    ReplaySettings shownSettings() const { return shownPageSettings(view_, geometry_.pageNumberLineY); }
+
     PreviewPage& renderer_;
     Surface& page_;
     const ViewState& view_;

@@ -206,7 +206,7 @@ TEST_F(PavoInspect, DefinitionsFileShowsEachFieldByName)
 
     const ToolRun text = inspect({path});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-    for (const char* expected : {"ZoomOptionValues: [1, 0, 0, 0", "SpareIntegers: [0, 0", "SpareTexts: [\"\", \"\"",
+    for (const char* expected : {"ZoomOptionValues: [1, 1, 1, 0", "SpareIntegers: [0, 0", "SpareTexts: [\"\", \"\"",
                                  "PartColours: [13237495, 2850265", "MarginValues: [2.25, 1.5, 1.5, 3.5, 0",
                                  "SpareText: \"\""})
         EXPECT_TRUE(text.out.contains(QLatin1String(expected))) << expected;

@@ -156,7 +156,8 @@ TEST_F(PavoRenderTool, SearchDrawsTheHitsPageWithTheFoundTextInMagenta)
                                                    QStringLiteral("--search"), QStringLiteral("December"),
                                                    QStringLiteral("-z"), QStringLiteral("150")});
     ASSERT_EQ(found.status, 0) << found.errors.toStdString();
-    EXPECT_EQ(found.output, QStringLiteral("page-1.png 794x1151\n"));
+    // A new definitions file magnifies the page: 11909 x 17259 twips x 1.5.
+    EXPECT_EQ(found.output, QStringLiteral("page-1.png 1191x1726\n"));
     const QImage page(outDir.filePath(QStringLiteral("page-1.png")));
     int magenta = 0;
     for (int y = 0; y < page.height(); ++y)

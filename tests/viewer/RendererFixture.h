@@ -62,6 +62,16 @@ inline PrintItemRecord textRecord(const QString& text, float x, float y, int16_t
     return r;
 }
 
+// A text of the page-number line or the footers, `distance` twips above the
+// page-number line (negative: below it).
+inline PrintItemRecord numberLineRecord(const QString& text, float distance, int16_t alignH)
+{
+    PrintItemRecord r = textRecord(text, 0, distance, 1, alignH);
+    r.zoomMark = 3;
+    r.fromNumberLine = 1;
+    return r;
+}
+
 // Shape parameters with the two corners (or the centre in x1, y1) set.
 inline ShapeParameters corners(float x1, float y1, float x2, float y2)
 {

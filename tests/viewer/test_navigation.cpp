@@ -219,8 +219,8 @@ TEST_F(Navigation, WithCenteredPagesRequestedPagingScrollsToTheMiddleFrom70Perce
     writePages(2);
     startPreview();
     view.centerPagesRequested = true;
-    // 2309 / 2 = 1154.5, to even.
-    const std::pair<int, int> cases[] = {{4, 0}, {5, 1154}};   // zoom steps 60 % and 70 %
+    // The page magnified to 70 % is 8336.3 wide: |8336.3 - 9600| / 2 = 632.
+    const std::pair<int, int> cases[] = {{4, 0}, {5, 632}};   // zoom steps 60 % and 70 %
     for (const auto& [step, expected] : cases) {
         SCOPED_TRACE(step);
         view.zoom = zoomFactorOfStep(step);

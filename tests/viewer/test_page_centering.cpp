@@ -149,13 +149,13 @@ TEST_F(PageCentering, RequestedCenteringFollowsEveryZoomChangeAndTheJobEnd)
     // The automatic callers leave "in progress" set.
     EXPECT_TRUE(nav.centeringInProgress());
 
-    // At 150 % the text runs from 1500 over 7500 twips of a page that keeps
-    // its width: every page is centred again before the first is shown.
+    // At 150 % the text runs from 1500 over 7500 twips of the page magnified
+    // to 16725: every page is centred again before the first is shown.
     view.currentPage = 2;
     shownPages.clear();
     nav.selectZoom(13);
-    EXPECT_FLOAT_EQ(record(1).centerShiftPreview, (11150 - 7500) / 2.0f - 1500);
-    EXPECT_FLOAT_EQ(record(2).centerShiftPreview, (11150 - 7500) / 2.0f - 1500);
+    EXPECT_FLOAT_EQ(record(1).centerShiftPreview, (16725 - 7500) / 2.0f - 1500);
+    EXPECT_FLOAT_EQ(record(2).centerShiftPreview, (16725 - 7500) / 2.0f - 1500);
     EXPECT_EQ(shownPages, std::vector<int>{1});
 }
 

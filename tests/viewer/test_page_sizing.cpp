@@ -1,4 +1,4 @@
-// Sizing the preview page for the zoom, the zoom options and the screen;
+// Sizing the preview page for the zoom and the zoom options;
 // scroll maxima; the record range of a page; the page index rebuilt from the
 // records' page numbers.
 
@@ -15,7 +15,6 @@ struct SizingCase {
     const char* name;
     double zoom;
     ZoomOptions options;
-    float screenFactor;
     float width, height, logicalWidth, logicalHeight;
     float numberLineY, breakY;
     int32_t horizontalMax, verticalMax;
@@ -35,7 +34,6 @@ TEST_P(PageSizing, PageTakesTheZoomedSizeAndTheScrollMaxima)
     test::TestSurface hidden;
     renderer.setPageCanvas(&hidden);
     view.zoomOptions = c.options;
-    view.screenFactor = c.screenFactor;
     render(c.zoom);
 
     EXPECT_FLOAT_EQ(page.width(), c.width);
@@ -56,29 +54,31 @@ TEST_P(PageSizing, PageTakesTheZoomedSizeAndTheScrollMaxima)
 
 // 100 %: 11909 x 17259, logical 11150 x 16171; viewport 9600 x 5760, so the
 // saved maxima are 2309 and 11499. Break limit at 100 %: 14438.5 - 1800.
+// The page is the paper's at every screen width: no case depends on it.
 INSTANTIATE_TEST_SUITE_P(
-    ZoomOptionsAndScreens, PageSizing,
+    ZoomOptions, PageSizing,
     ::testing::Values(
-        SizingCase{"AtOneHundredOnTheDesignScreenTheSavedGeometry", 1.0, {true, true, true}, 1.0f, 11909, 17259,
-                   11150, 16171, kNumberLineY, kNumberLineY - 1800, 2309, 11499, 11150, 11200},
-        SizingCase{"AtOneHundredOnAWideScreenOnlyTheWidthGrows", 1.0, {true, false, false}, 1.6f, 11909 * 1.6f,
-                   17259, 11150 * 1.6f, 16171, kNumberLineY, kNumberLineY - 1800, 9454, 11499, 11150 * 1.6f,
-                   11150 * 1.6f},
-        SizingCase{"AtFiftyWithoutOptionsTheSizeStays", 0.5, {true, false, false}, 1.0f, 11909, 17259, 11150,
+        SizingCase{"AtOneHundredTheSavedGeometry", 1.0, {true, true, true}, 11909, 17259, 11150, 16171,
+                   kNumberLineY, kNumberLineY - 1800, 2309, 11499, 11150, 11200},
+        SizingCase{"AtFiftyWithoutTheAreaOptionsTheSizeStays", 0.5, {true, false, false}, 11909, 17259, 11150,
                    16171, kNumberLineY, kNumberLineY - 1800, 2309, 11499, 11150, 11200},
-        SizingCase{"HeightOptionMovesThePageNumberLineToTheZoomedBottom", 0.5, {false, false, true}, 1.0f, 11909,
+        SizingCase{"HeightOptionMovesThePageNumberLineToTheZoomedBottom", 0.5, {false, false, true}, 11909,
                    8629.5f, 11150, 8085.5f, 8629.5f - 425, 8629.5f - 425 - 900, 2309, 2870, 11150, 11200},
-        SizingCase{"WidthOptionFollowsZoomAndScreen", 2.0, {true, true, false}, 1.6f, 11909 * 2 * 1.6f, 17259,
-                   11150 * 2 * 1.6f, 16171, kNumberLineY, kNumberLineY - 1800, 28509, 11499, 11150 * 2 * 1.6f,
-                   11150 * 1.6f},
-        SizingCase{"WidthOffOnAWideScreenFollowsTheScreenOnly", 0.5, {true, false, false}, 1.6f, 11909 * 1.6f,
-                   17259, 11150 * 1.6f, 16171, kNumberLineY, kNumberLineY - 1800, 9454, 11499, 11150 * 1.6f,
-                   11150 * 1.6f}),
+        SizingCase{"WidthOptionFollowsTheZoom", 2.0, {true, true, false}, 11909 * 2, 17259, 11150 * 2, 16171,
+                   kNumberLineY, kNumberLineY - 1800, 14218, 11499, 11150 * 2, 11150},
+        // All three on: the page at 100 % magnified, its page-number line and
+        // break limit too.
+        SizingCase{"AllThreeMagnifyThePageAtTwoHundred", 2.0, {true, true, true}, 11909 * 2, 17259 * 2, 11150 * 2,
+                   16171 * 2, kNumberLineY * 2, (kNumberLineY - 1800) * 2, 14218, 28758, 11150 * 2, 11150},
+        SizingCase{"AllThreeMagnifyThePageAtTwenty", 0.2, {true, true, true}, 11909 * 0.2f, 17259 * 0.2f,
+                   11150 * 0.2f, 16171 * 0.2f, kNumberLineY * 0.2f, (kNumberLineY - 1800) * 0.2f, 7218, 2308,
+                   11150 * 0.2f, 11150}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RendererFixture, ZoomedHeightKeepsItsPageNumberLineUntilTheHeightOptionIsOffOrZoomIsOne)
 {
-    view.zoomOptions.height = true;
+    // The height without the width: the page is not magnified.
+    view.zoomOptions = ZoomOptions{true, false, true};
     render(0.5);
     EXPECT_FLOAT_EQ(geometry.pageNumberLineY, 8629.5f - 425);
     view.zoomOptions.height = false;
@@ -210,15 +210,13 @@ TEST(PageAt100Metrics, WithoutAPrinterTheEarlierPrinterWidthOrThePageWidthStands
     EXPECT_FLOAT_EQ(pageAt100(page, geometry, viewport, 10800).printerLogicalWidth, 10800);
     page.printerLogicalWidth = 11520;
     EXPECT_FLOAT_EQ(pageAt100(page, geometry, viewport, 10800).printerLogicalWidth, 11520);
-
-    EXPECT_FLOAT_EQ(screenFactor(FixedScreen(640, 480)), 1.0f);
-    EXPECT_FLOAT_EQ(screenFactor(FixedScreen(1024, 768)), 1.6f);
 }
 
-TEST(ZoomOptionValues, StoredAsOneAndZeroAndOnlyOneIsChecked)
+TEST(ZoomOptionValues, ANewFileMagnifiesStoredAsOneAndZeroAndOnlyOneIsChecked)
 {
     DefinitionsRecord d = DefinitionsRecord::created(PageGeometry::kJobStartDefaultMarginsCm);
-    EXPECT_EQ(ZoomOptions::fromStored(d), (ZoomOptions{true, false, false}));
+    EXPECT_EQ(ZoomOptions::fromStored(d), (ZoomOptions{true, true, true}));
+    EXPECT_TRUE(ZoomOptions::fromStored(d).magnifyPage());
     ZoomOptions{false, true, true}.storeIn(d);
     EXPECT_EQ(d.zoomOptionValues[0], 0);
     EXPECT_EQ(d.zoomOptionValues[1], 1);

@@ -48,6 +48,8 @@ TEST_F(PicturesAndShapes, PicturesTakeTheirAlignmentAndTheirAreaFollowsTheZoom)
         {"CenterAtFifty", 2, 2, 0.5, 850 + (9450 - 2000 * root) / 2, 850 + (kBottomLine - 850 - 1000) / 2,
          2000 * root, 1000 * root},
     };
+    // The page keeps its size: margins are not zoomed.
+    view.zoomOptions = ZoomOptions{true, false, false};
     for (const Case& c : cases) {
         job.startJob();
         job.firstPageNumber = 1;
@@ -64,11 +66,16 @@ TEST_F(PicturesAndShapes, PicturesTakeTheirAlignmentAndTheirAreaFollowsTheZoom)
 TEST_F(PicturesAndShapes, ARightOrBottomAlignedPictureEndsAtItsMarginAtEveryZoom)
 {
     add(pictureRecord("logo.png", 2000, 1000, 1, 3));
-    for (const double z : {0.2, 0.5, 1.0, 1.5, 2.0}) {
-        render(z);
-        const TestSurface::Call p = onlyPicture();
-        EXPECT_NEAR(p.x2, 11150 - 850, 0.01) << z;
-        EXPECT_NEAR(p.y2, kBottomLine, 0.01) << z;
+    for (const bool magnified : {false, true}) {
+        view.zoomOptions = ZoomOptions{true, magnified, magnified};
+        for (const double z : {0.2, 0.5, 1.0, 1.5, 2.0}) {
+            render(z);
+            const TestSurface::Call p = onlyPicture();
+            // On a magnified page the margins are magnified with it.
+            const float m = magnified ? static_cast<float>(z) : 1.0f;
+            EXPECT_NEAR(p.x2, m * (11150 - 850), 0.01) << z << magnified;
+            EXPECT_NEAR(p.y2, m * kBottomLine, 0.01) << z << magnified;
+        }
     }
 }
 

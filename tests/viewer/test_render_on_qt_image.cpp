@@ -11,6 +11,7 @@
 #include "../../platform/qt/QtPageCanvas.h"
 #include "../../platform/qt/QtPictureLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Pavo::Internal::test {
@@ -73,29 +74,38 @@ TEST_F(RenderOnQtImage, RightAlignedTextEndsAtTheRightMarginAndABottomPictureAtT
     add(amount);
     add(pictureRecord(picturePath, 450, 300, 3, 3));
 
-    for (const double zoom : {1.0, 0.5}) {
+    // A page that keeps its size at 50 %, and pages magnified with the zoom.
+    const struct {
+        double zoom;
+        bool magnified;
+    } cases[] = {{1.0, false}, {0.5, false}, {0.5, true}, {2.0, true}};
+    for (const auto& [zoom, magnified] : cases) {
+        SCOPED_TRACE(magnified ? "magnified" : "keeps its size");
+        view.zoomOptions = ZoomOptions{true, magnified, magnified};
+        const double m = magnified ? zoom : 1.0;
         job.startJob();
         job.firstPageNumber = 1;
         job.recordCount = 2;
         renderOnImage(zoom);
         const QImage& page = image.image();
-        ASSERT_EQ(page.size(), QSize(794, 1151));
+        EXPECT_NEAR(page.width(), 794 * m, 1.0);
+        EXPECT_NEAR(page.height(), 1151 * m, 1.0);
 
-        // The text's advance ends at 11150 - 850 twips; the ink of its last
-        // "0" a pixel or two before that.
+        // The text's advance ends at m (11150 - 850) twips; the ink of its
+        // last "0" a pixel or two before that.
         const auto textTop = static_cast<int>(2000 * zoom / kTwipsPerPixel);
         const int end = rightmostInk(page, textTop, textTop + 20);
-        const double margin = (11150 - 850) / kTwipsPerPixel;
+        const double margin = m * (11150 - 850) / kTwipsPerPixel;
         EXPECT_LE(end, margin) << zoom;
-        EXPECT_GE(end, margin - 3) << zoom;
+        EXPECT_GE(end, margin - 3 * std::max(1.0, zoom)) << zoom;
 
         // The picture stands on the left margin and ends at the bottom
-        // margin line, 17259 - 1984.5 twips down; zoomed, its sides are
-        // multiplied by the square root of the zoom.
+        // margin line, 17259 - 1984.5 twips down (both times m); zoomed, its
+        // sides are multiplied by the square root of the zoom.
         const QRect picture = boundsOf(page, QColor(0, 0, 255));
-        const double bottom = (17259 - kBottom) / kTwipsPerPixel;
+        const double bottom = m * (17259 - kBottom) / kTwipsPerPixel;
         EXPECT_NEAR(picture.bottom() + 1, bottom, 1.0) << zoom;
-        EXPECT_NEAR(picture.left(), 850 / kTwipsPerPixel, 1.0) << zoom;
+        EXPECT_NEAR(picture.left(), m * 850 / kTwipsPerPixel, 1.0) << zoom;
         EXPECT_NEAR(picture.width(), 30 * std::sqrt(zoom), 1.0) << zoom;
         EXPECT_NEAR(picture.height(), 20 * std::sqrt(zoom), 1.0) << zoom;
     }

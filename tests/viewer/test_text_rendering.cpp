@@ -33,20 +33,29 @@ TEST_F(RendererFixture, TextTakesItsRecordedStateWithPositionAndSizeTimesTheZoom
     EXPECT_FLOAT_EQ(view.lastTextEndX, 1000 + 5 * 60);
 }
 
-TEST_F(RendererFixture, AlignedTextsArePlacedOnThePageWidthWithUnzoomedMargins)
+TEST_F(RendererFixture, AlignedTextsArePlacedOnThePageWidthWithMarginsThatFollowOnlyAMagnifiedPage)
 {
     add(textRecord("Right  ", 0, 1000, 1, 1));
     add(textRecord("  Mid  ", 0, 1300, 1, 2));
     add(textRecord("Left", 5000, 1600, 1, 3));
+    const ZoomOptions areasOff{true, false, false};
+    const ZoomOptions magnified{true, true, true};
     struct Case {
         double zoom;
+        ZoomOptions options;
         float rightX, centerX, leftX;
     } cases[] = {
-        {1.0, 11150 - 850 - 5 * 120, 850 + (11150 - 1700 - 3 * 120) / 2.0f, 850},
+        {1.0, magnified, 11150 - 850 - 5 * 120, 850 + (11150 - 1700 - 3 * 120) / 2.0f, 850},
         // The page keeps its width at 50 %: the margins do not shrink.
-        {0.5, 11150 - 850 - 5 * 60, 850 + (11150 - 1700 - 3 * 60) / 2.0f, 850},
+        {0.5, areasOff, 11150 - 850 - 5 * 60, 850 + (11150 - 1700 - 3 * 60) / 2.0f, 850},
+        // The page at 100 % magnified: right-aligned text ends at z (W - R).
+        {0.5, magnified, 0.5f * (11150 - 850) - 5 * 60, 425 + (5575 - 850 - 3 * 60) / 2.0f, 425},
+        {2.0, magnified, 2.0f * (11150 - 850) - 5 * 240, 1700 + (22300 - 3400 - 3 * 240) / 2.0f, 1700},
+        // Width and height without current X: the margins stay.
+        {2.0, ZoomOptions{false, true, true}, 22300 - 850 - 5 * 240, 850 + (22300 - 1700 - 3 * 240) / 2.0f, 850},
     };
     for (const Case& c : cases) {
+        view.zoomOptions = c.options;
         render(c.zoom);
         ASSERT_EQ(prints().size(), 3u);
         EXPECT_FLOAT_EQ(prints()[0].x, c.rightX) << c.zoom;
@@ -77,17 +86,12 @@ TEST_F(RendererFixture, ContinuedTextStartsAtThePreviousEndAndTakesNoCenteringSh
 
 TEST_F(RendererFixture, PageNumberLineItemsKeepTheirDistanceAboveTheLineAtEveryZoom)
 {
-    PrintItemRecord number = textRecord("-1-", 0, 0, 1, 2);
-    number.zoomMark = 3;
-    number.fromNumberLine = 1;
-    add(number);
-    PrintItemRecord footer = textRecord("Footer", 0, -300, 1, 3);
-    footer.zoomMark = 3;
-    footer.fromNumberLine = 1;
-    add(footer);
+    add(numberLineRecord("-1-", 0, 2));
+    add(numberLineRecord("Footer", -300, 3));
     PrintItemRecord body = textRecord("Body", 1000, 10000);
     add(body);
 
+    view.zoomOptions = ZoomOptions{true, false, false};
     render(0.5);
     EXPECT_FLOAT_EQ(prints()[0].y, kNumberLineY);
     EXPECT_FLOAT_EQ(prints()[1].y, kNumberLineY + 300);
@@ -97,6 +101,18 @@ TEST_F(RendererFixture, PageNumberLineItemsKeepTheirDistanceAboveTheLineAtEveryZ
     render(0.5);
     EXPECT_FLOAT_EQ(prints()[0].y, 8629.5f - 425);
     EXPECT_FLOAT_EQ(prints()[1].y, 8629.5f - 425 + 300);
+
+    // On a magnified page the line and the distances from it follow z, so
+    // that the page number stays below the body and on the page.
+    view.zoomOptions = ZoomOptions{true, true, true};
+    for (const double z : {0.2, 0.5, 2.0}) {
+        render(z);
+        const auto zf = static_cast<float>(z);
+        EXPECT_FLOAT_EQ(prints()[0].y, zf * kNumberLineY) << z;
+        EXPECT_FLOAT_EQ(prints()[1].y, zf * (kNumberLineY + 300)) << z;
+        EXPECT_FLOAT_EQ(prints()[2].y, zf * 10000) << z;
+        EXPECT_LT(prints()[1].y, page.height()) << z;
+    }
 }
 
 TEST_F(RendererFixture, ALineEndingTextRunsTheLineEndAction)

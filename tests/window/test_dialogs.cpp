@@ -69,11 +69,14 @@ TEST_F(Dialogs, ZoomOptionsOkStoresTheSwitchesAndCancelOnlyHides)
     openMoreOption(child<QComboBox>("cboMoreOptions"), 2);
     ASSERT_TRUE(child("fraZoomOptions")->isVisibleTo(control.get()));
     auto* currentX = child<QCheckBox>("chkZoomCurrentx");
+    auto* width = child<QCheckBox>("chkZoomWidth");
     auto* height = child<QCheckBox>("chkZoomHeight");
-    EXPECT_TRUE(currentX->isChecked());   // a new file: 1, 0, 0
-    EXPECT_FALSE(height->isChecked());
+    // A new file: 1, 1, 1, the page magnified.
+    EXPECT_TRUE(currentX->isChecked());
+    EXPECT_TRUE(width->isChecked());
+    EXPECT_TRUE(height->isChecked());
 
-    height->setChecked(true);
+    width->setChecked(false);
     child<QPushButton>("cmdOKZoomOptions")->click();
     EXPECT_FALSE(child("fraZoomOptions")->isVisibleTo(control.get()));
     DefinitionsRecord file = stored(definitionsBytes());
@@ -89,6 +92,7 @@ TEST_F(Dialogs, ZoomOptionsOkStoresTheSwitchesAndCancelOnlyHides)
     // The next start loads the stored switches again.
     control->StartPavoPrintPreview();
     EXPECT_TRUE(currentX->isChecked());
+    EXPECT_FALSE(width->isChecked());
     EXPECT_TRUE(height->isChecked());
 }
 

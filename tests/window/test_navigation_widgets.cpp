@@ -124,8 +124,8 @@ TEST_F(NavigationWidgets, ZoomImagesAndTheZoomListZoomThePage)
     EXPECT_EQ(child<QComboBox>("cboZoom")->currentIndex(), 7);
     emit child<QComboBox>("cboZoom")->activated(18);
     EXPECT_EQ(window().navigation().zoomStep(), 18);
-    // With the width option off the page keeps its width.
-    EXPECT_EQ(page().width(), pageWidth);
+    // A new definitions file magnifies: the page is twice as wide at 200 %.
+    EXPECT_EQ(page().width(), 2 * pageWidth);
 }
 
 TEST_F(NavigationWidgets, ZoomPropertyChoosesItsStepInTheListAndIgnoresOthers)

@@ -290,6 +290,7 @@ public:
         readAheadArea = visibleArea;
     }
     void setHighlight(std::optional<window::PageHighlight>) override {}
+    HighlightSpan highlightSpan(const SearchHighlight&) override { return {}; }
 };
 
 TEST(PageViewReadAhead, TheNextPageIsReadAheadOnceAfterThePageIsPaintedWithThePartSeen)

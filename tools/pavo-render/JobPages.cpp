@@ -145,7 +145,6 @@ void JobPages::setUpPage(const RenderSettings& settings, const JobPageSetup& pag
     // No preview area around the page: it is shown whole.
     view_.viewport = Viewport{page.canvasWidth, page.canvasHeight};
     view_.pageAt100 = pageAt100(page, geometry_, view_.viewport);
-    view_.screenFactor = 1;
     view_.zoom = settings.zoomPercent / 100.0;
     view_.zoomOptions = settings.zoomOptions ? *settings.zoomOptions : ZoomOptions::fromStored(definitions);
 
@@ -182,8 +181,8 @@ std::optional<std::pair<int, QImage>> JobPages::renderFirstHit(const QString& te
         return std::nullopt;
     draw(hit->pageNo);
     const PrintItemRecord record = files_.read(hit->startRecord);
-    drawSearchHighlight(*surface_, SearchHighlight{record, hit->prefix, wanted}, static_cast<float>(view_.zoom),
-                        geometry_, geometry_.pageNumberLineY);
+    drawSearchHighlight(*surface_, SearchHighlight{record, hit->prefix, wanted},
+                        shownPageSettings(view_, geometry_.pageNumberLineY), geometry_);
     return std::pair<int, QImage>{hit->pageNo, image()};
 }
 
