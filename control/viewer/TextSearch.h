@@ -44,8 +44,10 @@ struct SearchHit {
 // block, and only a record whose text field holds it is looked at closely.
 class TextSearch {
 public:
-    // Records read at a time: 64 KiB.
-    static constexpr std::size_t kBlockRecords = 249;
+    // Records read at a time: 128 KiB, a block that a core's cache holds
+    // beside what the scan needs (larger blocks cost more, smaller ones pay
+    // more system calls).
+    static constexpr std::size_t kBlockRecords = 498;
 
     // Looks from record `from` to record `to` (1-based, both included) for
     // `wanted`, Windows-1252 bytes without leading and trailing blanks, not

@@ -151,27 +151,28 @@ TEST(TextSearchOverBlocks, FindsWhatTheRecordsHoldAcrossBlockEdges)
         if (n % 100 == 0)
             job.endPage();
     }
+    // A page ends after every hundredth record.
+    const auto pageOf = [](RecordNumber n) { return static_cast<int16_t>((n - 1) / 100 + 1); };
     struct Case {
         const char* text;
         RecordNumber from;
         RecordNumber record;   // 0: not found
         RecordNumber startRecord;
         int position;
-        int16_t page;
     };
     const Case cases[] = {
-        {"abc", 1, kBlock + 1, kBlock - 1, 1, 3},            // collected over the edge of two blocks
-        {"Needle", 1, 2 * kBlock, 2 * kBlock, 17, 5},         // the last record of a block
-        {"Needle", 2 * kBlock + 1, 2 * kBlock + 1, 2 * kBlock + 1, 1, 5},   // the first of the next
-        {"Arial", 1, 100, 100, 8, 1},                         // in a text and in every font name
-        {"Arial", 101, 0, 0, 0, 0},                           // then only in font names
-        {"q", 1, kBlock + 5, kBlock + 5, 1, 3},               // one character on its own
-        {"-", 1, 150, 150, 1, 2},
-        {"tail", 1, kLast, kLast, 5, 8},                      // the job's last record
-        {"Boxed", 1, 0, 0, 0, 0},                             // in a boxed text only
-        {"ends here", 1, 300, 300, 172, 3},                   // at the very end of a full field
-        {"here\x01", 1, 0, 0, 0, 0},                          // runs on into the kind that follows
-        {"account 7", 8, 70, 70, 21, 1},                      // from a start within a block
+        {"abc", 1, kBlock + 1, kBlock - 1, 1},                        // collected over the edge of two blocks
+        {"Needle", 1, 2 * kBlock, 2 * kBlock, 17},                    // the last record of a block
+        {"Needle", 2 * kBlock + 1, 2 * kBlock + 1, 2 * kBlock + 1, 1},   // the first of the next
+        {"Arial", 1, 100, 100, 8},                                    // in a text and in every font name
+        {"Arial", 101, 0, 0, 0},                                      // then only in font names
+        {"q", 1, kBlock + 5, kBlock + 5, 1},                          // one character on its own
+        {"-", 1, 150, 150, 1},
+        {"tail", 1, kLast, kLast, 5},                                 // the job's last record
+        {"Boxed", 1, 0, 0, 0},                                        // in a boxed text only
+        {"ends here", 1, 300, 300, 172},                              // at the very end of a full field
+        {"here\x01", 1, 0, 0, 0},                                     // runs on into the kind that follows
+        {"account 7", 8, 70, 70, 21},                                 // from a start within a block
     };
     TextSearch search;
     for (const Case& c : cases) {
@@ -183,7 +184,7 @@ TEST(TextSearchOverBlocks, FindsWhatTheRecordsHoldAcrossBlockEdges)
         EXPECT_EQ(hit->record, c.record);
         EXPECT_EQ(hit->startRecord, c.startRecord);
         EXPECT_EQ(hit->position, c.position);
-        EXPECT_EQ(hit->pageNo, c.page);
+        EXPECT_EQ(hit->pageNo, pageOf(c.record));
     }
 }
 
