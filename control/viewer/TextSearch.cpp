@@ -168,7 +168,10 @@ std::optional<SearchHit> TextSearch::look(const unsigned char* record, RecordNum
             bufferStart_ = n;
         }
         collecting_ = true;
-        collected_.push_back(text.front());
+        // A word longer than the wanted text can no longer match: one
+        // character past its length is enough to tell, whatever the run.
+        if (collected_.size() <= wanted.size())
+            collected_.push_back(text.front());
         if (collected_.size() != wanted.size())
             return std::nullopt;
         buffer = collected_;
