@@ -79,6 +79,20 @@ TEST(RecordLayout, RawScanOffsetsAreWhereTheRecordIsEncoded)
     EXPECT_EQ(bytes[PrintItemRecord::kPageNoOffset + 1], 0x03);
 }
 
+// What a search found against the record it should have found (0: none),
+// the first record of its match buffer, the position there and the page.
+void expectHit(const std::optional<SearchHit>& hit, RecordNumber record, RecordNumber startRecord, int position,
+               int16_t page)
+{
+    ASSERT_EQ(hit.has_value(), record != 0);
+    if (!hit)
+        return;
+    EXPECT_EQ(hit->record, record);
+    EXPECT_EQ(hit->startRecord, startRecord);
+    EXPECT_EQ(hit->position, position);
+    EXPECT_EQ(hit->pageNo, page);
+}
+
 struct FindCase {
     const char* text;
     RecordNumber record;        // 0: not found
@@ -104,14 +118,7 @@ TEST_F(TextSearching, FindsTextInRecordsCaseSensitivelyAndCollectsOneCharacterRe
     TextSearch search;
     for (const FindCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto hit = search.find(files, c.text, 1, job.recordCount);
-        ASSERT_EQ(hit.has_value(), c.record != 0);
-        if (!hit)
-            continue;
-        EXPECT_EQ(hit->record, c.record);
-        EXPECT_EQ(hit->startRecord, c.startRecord);
-        EXPECT_EQ(hit->position, c.position);
-        EXPECT_EQ(hit->pageNo, c.page);
+        expectHit(search.find(files, c.text, 1, job.recordCount), c.record, c.startRecord, c.position, c.page);
     }
     // From a later start only later records are looked at.
     EXPECT_FALSE(search.find(files, "First", 2, job.recordCount));
@@ -177,14 +184,8 @@ TEST(TextSearchOverBlocks, FindsWhatTheRecordsHoldAcrossBlockEdges)
     TextSearch search;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.from));
-        const auto hit = search.find(job.files, c.text, c.from, job.job.recordCount);
-        ASSERT_EQ(hit.has_value(), c.record != 0);
-        if (!hit)
-            continue;
-        EXPECT_EQ(hit->record, c.record);
-        EXPECT_EQ(hit->startRecord, c.startRecord);
-        EXPECT_EQ(hit->position, c.position);
-        EXPECT_EQ(hit->pageNo, pageOf(c.record));
+        expectHit(search.find(job.files, c.text, c.from, job.job.recordCount), c.record, c.startRecord, c.position,
+                  c.record != 0 ? pageOf(c.record) : int16_t{0});
     }
 }
 
