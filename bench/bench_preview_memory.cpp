@@ -11,10 +11,18 @@
 // steps less the one before the window; shown_MiB, recorded_MiB and
 // paged_MiB the same up to the window shown, the job recorded and its
 // first page painted, and its last page painted; again_MiB is the growth
-// for the job previewed once more in that window. Goals: growth at most 8 MiB at either
-// size, and at most 0.5 MiB more at 300,000 records than at 32767.
+// for the job previewed once more in that window. heap_MiB is the most heap
+// in use over the first preview's steps less the heap in use before the
+// window: the program's own allocations, whatever freed heap the C library
+// kept from earlier runs. Goals: growth at most 8 MiB at either size, and at
+// most 0.5 MiB more at 300,000 records than at 32767.
 //
-//   bench_preview_memory --benchmark_repetitions=3
+// Run each size in a process of its own for the figures of a first preview:
+// a later repetition reuses heap that an earlier, larger one freed, so its
+// growth_MiB reads lower, by up to the window's images (about 5 MiB).
+//
+//   bench_preview_memory --benchmark_filter=records:32767/
+//   bench_preview_memory --benchmark_filter=records:300000/
 
 #include "LedgerHost.h"
 #include "ResidentMemory.h"
@@ -50,6 +58,8 @@ struct Peaks {
     double recorded = 0;
     double paged = 0;
     double searched = 0;
+    // The most heap in use over the same steps.
+    double heap = 0;
 };
 
 // Records the pages, pages through them all and searches once; every peak
@@ -61,12 +71,14 @@ Peaks previewPeaks(ControlWindow& window, PaintWatch& paints, const std::vector<
     if (!paints.waitForPaint())
         return {};
     peaks.recorded = residentBytes();
+    peaks.heap = heapBytes();
     double peak = peaks.recorded;
     for (std::size_t p = 1; p < pages.size(); ++p) {
         QTest::mouseClick(&window.button("cmd_4"), Qt::LeftButton);
         if (!paints.waitForPaint())
             return {};
         peak = std::max(peak, residentBytes());
+        peaks.heap = std::max(peaks.heap, heapBytes());
     }
     peaks.paged = peak;
     QTest::mouseClick(&window.button("cmd_6"), Qt::LeftButton);
@@ -76,6 +88,7 @@ Peaks previewPeaks(ControlWindow& window, PaintWatch& paints, const std::vector<
     QTest::keyClick(text, Qt::Key_Return);
     QCoreApplication::processEvents();
     peaks.searched = std::max(peak, residentBytes());
+    peaks.heap = std::max(peaks.heap, heapBytes());
     return peaks;
 }
 
@@ -93,6 +106,7 @@ void BM_PreviewMemory(benchmark::State& state)
             }
         }
         const double before = residentBytes();
+        const double heapBefore = heapBytes();
         ControlWindow window(controlAnsweringMessages);
         PaintWatch paints(window.page());
         const double shown = residentBytes();
@@ -110,6 +124,7 @@ void BM_PreviewMemory(benchmark::State& state)
         state.counters["recorded_MiB"] = (peaks.recorded - before) / kMiB;
         state.counters["paged_MiB"] = (peaks.paged - before) / kMiB;
         state.counters["again_MiB"] = (again.searched - beforeAgain) / kMiB;
+        state.counters["heap_MiB"] = (peaks.heap - heapBefore) / kMiB;
         state.counters["pages"] = static_cast<double>(pages.size());
     }
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <span>
 
+#include <string.h>
+
 namespace Pavo::Internal {
 
 namespace {
@@ -72,6 +74,36 @@ const char* findIn(std::string_view text, std::string_view wanted)
     return nullptr;
 }
 
+// The index of the first record from index `from` on whose text field holds
+// `wanted`, or `count` when none does: one memmem over the block in place of
+// a search in each record's text.
+RecordNumber nextHolder(const unsigned char* records, RecordNumber count, RecordNumber from, std::string_view wanted)
+{
+    constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    constexpr std::size_t kTextStart = PrintItemRecord::kItemTextOffset;
+    constexpr std::size_t kTextEnd = kTextStart + PrintItemRecord::kItemTextLength;
+    const unsigned char* const end = records + static_cast<std::size_t>(count) * kRecord;
+    const unsigned char* at = records + static_cast<std::size_t>(from) * kRecord;
+    while (at < end) {
+        const void* found = ::memmem(at, static_cast<std::size_t>(end - at), wanted.data(), wanted.size());
+        if (found == nullptr)
+            break;
+        const auto offset = static_cast<std::size_t>(static_cast<const unsigned char*>(found) - records);
+        const std::size_t index = offset / kRecord;
+        const std::size_t inRecord = offset % kRecord;
+        const unsigned char* const recordStart = records + index * kRecord;
+        // Found in another field (a font name, say): go on from where this
+        // record's text begins, or from the next record.
+        if (inRecord < kTextStart)
+            at = recordStart + kTextStart;
+        else if (inRecord + wanted.size() <= kTextEnd)
+            return static_cast<RecordNumber>(index);
+        else
+            at = recordStart + kRecord;
+    }
+    return count;
+}
+
 } // namespace
 
 std::optional<SearchHit> TextSearch::find(JobFiles& files, std::string_view wanted, RecordNumber from,
@@ -106,47 +138,61 @@ std::optional<SearchHit> TextSearch::scan(const unsigned char* records, RecordNu
                                           std::string_view wanted)
 {
     constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
+    RecordNumber holder = nextHolder(records, count, 0, wanted);
     for (RecordNumber i = 0; i < count; ++i) {
-        const unsigned char* record = records + static_cast<std::size_t>(i) * kRecord;
-        const int16_t kind = int16At(record + PrintItemRecord::kKindOffset);
-        if (kind != static_cast<int16_t>(Kind::TextStay) && kind != static_cast<int16_t>(Kind::TextEndLine))
-            continue;
-        const RecordNumber n = first + i;
-        const std::string_view text = textOf(record + PrintItemRecord::kItemTextOffset);
-        // The match buffer: a longer (or empty) text on its own, looked in
-        // where it stands; one-character texts collected into a word, looked
-        // in when it is as long as the wanted text.
-        std::string_view buffer;
-        if (text.size() == 1) {
-            // A word printed one character a record is collected from the
-            // first such record after a longer (or empty) text.
-            if (!collecting_) {
-                collected_.clear();
-                bufferStart_ = n;
-            }
-            collecting_ = true;
-            collected_.push_back(text.front());
-            if (collected_.size() != wanted.size())
-                continue;
-            buffer = collected_;
-        } else {
-            collecting_ = false;
-            bufferStart_ = n;
-            buffer = text;
-        }
-        const char* at = findIn(buffer, wanted);
-        if (at == nullptr)
-            continue;
-        SearchHit hit;
-        hit.record = n;
-        hit.startRecord = bufferStart_;
-        const auto offset = at - buffer.data();
-        hit.position = static_cast<int>(offset) + 1;
-        hit.prefix = std::string(buffer.substr(0, static_cast<std::size_t>(offset)));
-        hit.pageNo = int16At(record + PrintItemRecord::kPageNoOffset);
-        return hit;
+        const bool holds = i == holder;
+        if (auto hit = look(records + static_cast<std::size_t>(i) * kRecord, first + i, wanted, holds))
+            return hit;
+        if (holds)
+            holder = nextHolder(records, count, i + 1, wanted);
     }
     return std::nullopt;
+}
+
+std::optional<SearchHit> TextSearch::look(const unsigned char* record, RecordNumber n, std::string_view wanted,
+                                          bool mayHoldWanted)
+{
+    const int16_t kind = int16At(record + PrintItemRecord::kKindOffset);
+    if (kind != static_cast<int16_t>(Kind::TextStay) && kind != static_cast<int16_t>(Kind::TextEndLine))
+        return std::nullopt;
+    const std::string_view text = textOf(record + PrintItemRecord::kItemTextOffset);
+    // The match buffer: a longer (or empty) text on its own, looked in
+    // where it stands; one-character texts collected into a word, looked
+    // in when it is as long as the wanted text.
+    std::string_view buffer;
+    if (text.size() == 1) {
+        // A word printed one character a record is collected from the
+        // first such record after a longer (or empty) text.
+        if (!collecting_) {
+            collected_.clear();
+            bufferStart_ = n;
+        }
+        collecting_ = true;
+        // A word longer than the wanted text can no longer match: one
+        // character past its length is enough to tell, whatever the run.
+        if (collected_.size() <= wanted.size())
+            collected_.push_back(text.front());
+        if (collected_.size() != wanted.size())
+            return std::nullopt;
+        buffer = collected_;
+    } else {
+        collecting_ = false;
+        bufferStart_ = n;
+        if (!mayHoldWanted)
+            return std::nullopt;
+        buffer = text;
+    }
+    const char* at = findIn(buffer, wanted);
+    if (at == nullptr)
+        return std::nullopt;
+    SearchHit hit;
+    hit.record = n;
+    hit.startRecord = bufferStart_;
+    const auto offset = at - buffer.data();
+    hit.position = static_cast<int>(offset) + 1;
+    hit.prefix = std::string(buffer.substr(0, static_cast<std::size_t>(offset)));
+    hit.pageNo = int16At(record + PrintItemRecord::kPageNoOffset);
+    return hit;
 }
 
 } // namespace Pavo::Internal

@@ -37,10 +37,18 @@ struct SearchHit {
 // longer than one character. Boxed texts, pictures, character rows and
 // shapes are passed over and leave the buffer as it is.
 //
-// The item file is read in large blocks, one positioned read each, and of
-// each record only its kind and text fields are looked at.
+// The item file is read in blocks of kBlockRecords records into one buffer
+// that is kept from search to search and small enough to stay in the
+// processor's cache while it is looked through. Of each record only its kind
+// and text fields decide; the wanted text is looked for once in a whole
+// block, and only a record whose text field holds it is looked at closely.
 class TextSearch {
 public:
+    // Records read at a time: 128 KiB, a block that a core's cache holds
+    // beside what the scan needs (larger blocks cost more, smaller ones pay
+    // more system calls).
+    static constexpr std::size_t kBlockRecords = 498;
+
     // Looks from record `from` to record `to` (1-based, both included) for
     // `wanted`, Windows-1252 bytes without leading and trailing blanks, not
     // empty. Throws PavoError when the item file cannot be read or ends
@@ -53,8 +61,13 @@ private:
     // before.
     std::optional<SearchHit> scan(const unsigned char* records, RecordNumber count, RecordNumber first,
                                   std::string_view wanted);
+    // Looks at record number `n` at `record`, carrying the match buffer on;
+    // `mayHoldWanted` is false when its text field is known not to hold the
+    // wanted text, so that only a word collected from one-character texts can
+    // complete there.
+    std::optional<SearchHit> look(const unsigned char* record, RecordNumber n, std::string_view wanted,
+                                  bool mayHoldWanted);
 
-    static constexpr std::size_t kBlockRecords = 4096;   // about 1 MiB a block
     // The records of a block.
     std::vector<unsigned char> block_;
     // One-character texts collected into a word, from record bufferStart_.

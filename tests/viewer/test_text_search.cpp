@@ -79,6 +79,20 @@ TEST(RecordLayout, RawScanOffsetsAreWhereTheRecordIsEncoded)
     EXPECT_EQ(bytes[PrintItemRecord::kPageNoOffset + 1], 0x03);
 }
 
+// What a search found against the record it should have found (0: none),
+// the first record of its match buffer, the position there and the page.
+void expectHit(const std::optional<SearchHit>& hit, RecordNumber record, RecordNumber startRecord, int position,
+               int16_t page)
+{
+    ASSERT_EQ(hit.has_value(), record != 0);
+    if (!hit)
+        return;
+    EXPECT_EQ(hit->record, record);
+    EXPECT_EQ(hit->startRecord, startRecord);
+    EXPECT_EQ(hit->position, position);
+    EXPECT_EQ(hit->pageNo, page);
+}
+
 struct FindCase {
     const char* text;
     RecordNumber record;        // 0: not found
@@ -104,17 +118,75 @@ TEST_F(TextSearching, FindsTextInRecordsCaseSensitivelyAndCollectsOneCharacterRe
     TextSearch search;
     for (const FindCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto hit = search.find(files, c.text, 1, job.recordCount);
-        ASSERT_EQ(hit.has_value(), c.record != 0);
-        if (!hit)
-            continue;
-        EXPECT_EQ(hit->record, c.record);
-        EXPECT_EQ(hit->startRecord, c.startRecord);
-        EXPECT_EQ(hit->position, c.position);
-        EXPECT_EQ(hit->pageNo, c.page);
+        expectHit(search.find(files, c.text, 1, job.recordCount), c.record, c.startRecord, c.position, c.page);
     }
     // From a later start only later records are looked at.
     EXPECT_FALSE(search.find(files, "First", 2, job.recordCount));
+}
+
+// A job several read blocks long: hits and one-character words on both
+// sides of the blocks' edges, and a text that also stands in every record's
+// font name.
+TEST(TextSearchOverBlocks, FindsWhatTheRecordsHoldAcrossBlockEdges)
+{
+    constexpr auto kBlock = static_cast<RecordNumber>(TextSearch::kBlockRecords);
+    constexpr RecordNumber kLast = 3 * kBlock + 10;
+    PreviewJob job(PageMargins{kLeft, kRight, kTop, kBottom});
+    const auto textAt = [](RecordNumber n) -> QString {
+        switch (n) {
+        case 100: return QStringLiteral("Set in Arial type");
+        case 150: return QStringLiteral("-");   // one character between longer texts
+        case kBlock - 1: return QStringLiteral("a");
+        case kBlock: return QStringLiteral(" b ");
+        case kBlock + 1: return QStringLiteral("c");
+        case kBlock + 5: return QStringLiteral("q");
+        case 2 * kBlock: return QStringLiteral("end of a block: Needle");
+        case 2 * kBlock + 1: return QStringLiteral("Needle at the start of one");
+        case 300: return QString(171, QLatin1Char('.')) + QStringLiteral("ends here");   // fills the field
+        case kLast: return QStringLiteral("the tail");
+        default: return QStringLiteral("Invoice to customer account %1").arg(n);
+        }
+    };
+    for (RecordNumber n = 1; n <= kLast; ++n) {
+        if (n == 5) {
+            PrintItemRecord boxed = textRecord(QString(), 1000, 1500, 3);
+            boxed.itemText = packed::writeBoxedText(fixedField("Boxed Needle", 100), std::string(40, ' '));
+            job.add(boxed);
+        } else {
+            job.add(textRecord(textAt(n), 1000, 1000));
+        }
+        if (n % 100 == 0)
+            job.endPage();
+    }
+    // A page ends after every hundredth record.
+    const auto pageOf = [](RecordNumber n) { return static_cast<int16_t>((n - 1) / 100 + 1); };
+    struct Case {
+        const char* text;
+        RecordNumber from;
+        RecordNumber record;   // 0: not found
+        RecordNumber startRecord;
+        int position;
+    };
+    const Case cases[] = {
+        {"abc", 1, kBlock + 1, kBlock - 1, 1},                        // collected over the edge of two blocks
+        {"Needle", 1, 2 * kBlock, 2 * kBlock, 17},                    // the last record of a block
+        {"Needle", 2 * kBlock + 1, 2 * kBlock + 1, 2 * kBlock + 1, 1},   // the first of the next
+        {"Arial", 1, 100, 100, 8},                                    // in a text and in every font name
+        {"Arial", 101, 0, 0, 0},                                      // then only in font names
+        {"q", 1, kBlock + 5, kBlock + 5, 1},                          // one character on its own
+        {"-", 1, 150, 150, 1},
+        {"tail", 1, kLast, kLast, 5},                                 // the job's last record
+        {"Boxed", 1, 0, 0, 0},                                        // in a boxed text only
+        {"ends here", 1, 300, 300, 172},                              // at the very end of a full field
+        {"here\x01", 1, 0, 0, 0},                                     // runs on into the kind that follows
+        {"account 7", 8, 70, 70, 21},                                 // from a start within a block
+    };
+    TextSearch search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.from));
+        expectHit(search.find(job.files, c.text, c.from, job.job.recordCount), c.record, c.startRecord, c.position,
+                  c.record != 0 ? pageOf(c.record) : int16_t{0});
+    }
 }
 
 struct HighlightCase {
