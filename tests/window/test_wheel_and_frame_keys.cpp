@@ -277,9 +277,10 @@ TEST_F(DocumentWindow, EscCancelsAndEnterConfirmsTheOpenFrame)
         openMoreOption(1);
         child<QComboBox>("cboLeftMargin")->setCurrentIndex(225);   // 2.25 cm
     };
-    const auto heightTicked = [this] {
+    // A new definitions file has every zoom option on.
+    const auto heightUnticked = [this] {
         openMoreOption(2);
-        child<QCheckBox>("chkZoomHeight")->setChecked(true);
+        child<QCheckBox>("chkZoomHeight")->setChecked(false);
     };
     const auto closed = [this](const char* frame) { EXPECT_FALSE(child(frame)->isVisible()); };
     const std::vector<FrameKeyCase> cases{
@@ -314,15 +315,15 @@ TEST_F(DocumentWindow, EscCancelsAndEnterConfirmsTheOpenFrame)
              closed("fraMarginsSetup");
              EXPECT_DOUBLE_EQ(stored().marginValues[0], 2.25);
          }},
-        {"Esc in the zoom options", heightTicked, Qt::Key_Escape,
-         [&] {
-             closed("fraZoomOptions");
-             EXPECT_EQ(stored().zoomOptionValues[2], 0);
-         }},
-        {"Enter in the zoom options", heightTicked, Qt::Key_Return,
+        {"Esc in the zoom options", heightUnticked, Qt::Key_Escape,
          [&] {
              closed("fraZoomOptions");
              EXPECT_EQ(stored().zoomOptionValues[2], 1);
+         }},
+        {"Enter in the zoom options", heightUnticked, Qt::Key_Return,
+         [&] {
+             closed("fraZoomOptions");
+             EXPECT_EQ(stored().zoomOptionValues[2], 0);
          }},
     };
     for (const FrameKeyCase& c : cases) {
