@@ -17,6 +17,7 @@ class QWidget;
 
 namespace Pavo::Internal::window {
 
+class PageChooser;
 class PageView;
 class ZoomImage;
 
@@ -24,7 +25,7 @@ class ZoomImage;
 // window that built them, which owns them and outlives the navigation.
 struct NavigationWidgets {
     PageView* pageView;
-    QComboBox* pageList;
+    PageChooser* pageList;
     QComboBox* zoomList;
     ZoomImage* zoomIn;
     ZoomImage* zoomOut;
