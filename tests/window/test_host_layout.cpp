@@ -262,6 +262,31 @@ TEST_F(HostLayout, AChildWithoutALayoutAndAWindowOfItsOwnKeepTheScreenSizedStart
     EXPECT_EQ(child<QScrollBar>("VScroll")->maximum(), std::lround(kPageHeight - (768 * kTwipsPerPixel - 1430)));
 }
 
+TEST_F(HostLayout, AControlSqueezedBelowItsMinimumStillLaysOutWithinItself)
+{
+    make(1024, 768);
+    host = kLayingHosts[0].make(*control);
+    // A host that overrides the control's minimum size.
+    control->setMinimumSize(0, 0);
+    showAt({800, 600});
+    recordThreePages();
+    for (const QSize size : {QSize(120, 60), QSize(40, 30), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        for (const char* part : {"Picture1", "Mainpicture", "HScroll", "VScroll", "pageViewport"}) {
+            SCOPED_TRACE(part);
+            EXPECT_GE(child(part)->width(), 0);
+            EXPECT_GE(child(part)->height(), 0);
+        }
+        for (const char* bar : {"HScroll", "VScroll"}) {
+            const auto* scroll = child<QScrollBar>(bar);
+            EXPECT_GE(scroll->value(), 0);
+            EXPECT_LE(scroll->value(), scroll->maximum());
+        }
+    }
+    expectLaidOutInItsGeometry();
+}
+
 TEST_F(HostLayout, TheSizeHintsAreTheDesignScreenAndTheStripAboveAnInchOfPage)
 {
     QMainWindow& main = inMainWindow({800, 600});
