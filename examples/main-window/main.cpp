@@ -4,12 +4,13 @@
 // three pages into the job files of the current directory and shows it; or,
 // with --screenshot, writes the window as a PNG file instead.
 
+#include "../OffscreenScreen.h"
+
 #include <PavoPP1LTR/PavoPP1LTR.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
@@ -94,32 +95,6 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
     return a;
 }
 
-// Without a display the window is drawn on Qt's offscreen platform, on a
-// screen of the size asked for at 96 DPI; at pixel ratio N the screen has N
-// times as many pixels each way at N x 96 DPI, which Qt takes as ratio N.
-// Must run before the application is made.
-void prepareScreen(const Arguments& a, const QTemporaryDir& scratch)
-{
-    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!(platform.startsWith("offscreen") || (platform.isEmpty() && noDisplay)))
-        return;
-    const QString config = scratch.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!scratch.isValid() || !file.open(QIODevice::WriteOnly)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return;
-    }
-    file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                              "\"height\": %2, \"logicalDpi\": %3, \"logicalBaseDpi\": 96}]}")
-                   .arg(a.screen.width() * a.pixelRatio)
-                   .arg(a.screen.height() * a.pixelRatio)
-                   .arg(96 * a.pixelRatio)
-                   .toUtf8());
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-}
-
 // Three pages of ledger lines with a heading, each amount against the right
 // margin.
 void recordLedger(PavoPP1LTR& preview)
@@ -158,7 +133,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QTemporaryDir scratch;
-    prepareScreen(*arguments, scratch);
+    useOffscreenScreen(arguments->screen, arguments->pixelRatio, scratch);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Main window host"));
 
