@@ -151,6 +151,7 @@ int main(int argc, char** argv)
             QMenu* file = main.menuBar()->addMenu(QStringLiteral("&File"));
             QObject::connect(file->addAction(QStringLiteral("&Quit")), &QAction::triggered, &main, &QMainWindow::close);
             main.menuBar()->addMenu(QStringLiteral("&View"));
+            main.statusBar()->showMessage(QStringLiteral("Recording"));
             QObject::connect(preview, &PavoPP1LTR::jobEnded, &main, [&main](int pages) {
                 main.statusBar()->showMessage(QStringLiteral("%1 pages recorded").arg(pages));
             });
