@@ -4,17 +4,23 @@
 // Qt's own relayout of the same main window around a plain widget.
 //
 // BM_PageRender: the page on show laid out again (its records replayed)
-// and painted, as a new zoom option or margin draws it.
+// and painted, as a new zoom option or margin draws it, in the main window
+// at each of the two sizes in turn (the size changed untimed before).
 // BM_ResizeRelayout: the main window resized, until the control's page
 // canvas has painted: the menu bar, status bar and the control laid out by
 // Qt, the preview laid out again in the control's new size, and the part of
 // the page the larger or smaller area shows painted.
-// BM_QtRelayoutAlone: the same resizes of the same main window around a
-// plain widget, until it has painted.
+// BM_QtRelayoutWithoutPage: the same resizes of the same main window around
+// a control whose job has started but not ended: Qt lays out and paints the
+// menu bar, the status bar and every widget of the control, and the page
+// canvas has nothing to draw.
+// BM_QtRelayoutAlone: the same resizes around a plain widget: the floor.
 //
-// Goal: BM_ResizeRelayout at most BM_PageRender + BM_QtRelayoutAlone (a
-// resize draws nothing again: the page keeps its layout, only the scroll
-// ranges follow the preview area). Counter ms: the median step of the run.
+// Goal: BM_ResizeRelayout at most BM_PageRender + BM_QtRelayoutWithoutPage:
+// a resize lays nothing out again but the window (the page keeps its
+// layout, only the scroll ranges follow the preview area); what it costs
+// beyond Qt's relayout is the paint of the page part now in view. Counter
+// ms: the median step of the run.
 
 #include "LedgerHost.h"
 
@@ -28,6 +34,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -54,14 +61,18 @@ double medianMs(std::vector<double> samples)
     return samples.empty() ? 0 : samples[samples.size() / 2];
 }
 
-// The largest job recorded into a control that a main window holds.
+// The largest job recorded into a control that a main window holds; or,
+// `ended` false, a job started and not ended, with no page to show.
 struct ControlInMainWindow {
     ControlWindow control;
     QMainWindow main;
 
-    ControlInMainWindow()
+    explicit ControlInMainWindow(bool ended = true)
     {
-        control.record(ledgerPages(kLargestJob));
+        if (ended)
+            control.record(ledgerPages(kLargestJob));
+        else
+            control.control->StartPavoPrintPreview();
         frame(main, control.control.get());
     }
     ~ControlInMainWindow()
@@ -71,11 +82,17 @@ struct ControlInMainWindow {
     }
 };
 
-void timed(benchmark::State& state, const std::function<void(int step)>& step, PaintWatch& watch)
+// Times `step` until `watch` has painted; `untimed` runs before each step.
+void timed(benchmark::State& state, const std::function<void(int step)>& step, PaintWatch& watch,
+           const std::function<void(int step)>& untimed = {})
 {
     std::vector<double> samples;
     int n = 0;
     for (auto _ : state) {
+        if (untimed) {
+            untimed(n);
+            watch.waitForPaint();
+        }
         QElapsedTimer timer;
         timer.start();
         step(n++);
@@ -95,7 +112,8 @@ void BM_PageRender(benchmark::State& state)
     ControlInMainWindow host;
     auto& window = *host.control.control->findChild<Pavo::Internal::window::PreviewWindow*>();
     PaintWatch watch(host.control.page());
-    timed(state, [&](int) { window.navigation().redraw(); }, watch);
+    timed(state, [&](int) { window.navigation().redraw(); }, watch,
+          [&](int step) { host.main.resize(kSizes[step % 2]); });
 }
 BENCHMARK(BM_PageRender)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -106,6 +124,14 @@ void BM_ResizeRelayout(benchmark::State& state)
     timed(state, [&](int step) { host.main.resize(kSizes[(step + 1) % 2]); }, watch);
 }
 BENCHMARK(BM_ResizeRelayout)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_QtRelayoutWithoutPage(benchmark::State& state)
+{
+    ControlInMainWindow host(false);
+    PaintWatch watch(host.control.page());
+    timed(state, [&](int step) { host.main.resize(kSizes[(step + 1) % 2]); }, watch);
+}
+BENCHMARK(BM_QtRelayoutWithoutPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_QtRelayoutAlone(benchmark::State& state)
 {
