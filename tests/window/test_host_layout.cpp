@@ -6,6 +6,8 @@
 
 #include "WindowFixture.h"
 
+#include "../support/ListedPrinters.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -285,6 +287,33 @@ TEST_F(HostLayout, AControlSqueezedBelowItsMinimumStillLaysOutWithinItself)
         }
     }
     expectLaidOutInItsGeometry();
+}
+
+// With a printer listed, the Print button opens the print settings dialog.
+class HostLayoutWithPrinter : public HostLayout {
+protected:
+    void adjustServices(ControlServices& services) override
+    {
+        services.printers = std::make_unique<ListedPrinters>(
+            std::vector<ListedPrinters::Printer>{{QStringLiteral("Office")}}, QStringLiteral("Office"));
+    }
+};
+
+TEST_F(HostLayoutWithPrinter, ThePrintSettingsDialogOpensCentredInTheControlAndStaysSoWhenResized)
+{
+    inMainWindow({800, 600});
+    recordThreePages();
+    QTest::mouseClick(child("cmd_1"), Qt::LeftButton);
+    QWidget* dialog = child("fraPrinter");
+    ASSERT_TRUE(dialog->isVisible());
+    for (const QSize size : {QSize(800, 600), QSize(1400, 900)}) {
+        SCOPED_TRACE(size.width());
+        showAt(size);
+        // 6675 x 3840 twips, centred in the control rather than on the 1024 x 768 screen.
+        EXPECT_EQ(dialog->size(), QSize(445, 256));
+        EXPECT_NEAR(dialog->geometry().center().x(), control->width() / 2, 1);
+        EXPECT_NEAR(dialog->geometry().center().y(), control->height() / 2, 1);
+    }
 }
 
 TEST_F(HostLayout, TheSizeHintsAreTheDesignScreenAndTheStripAboveAnInchOfPage)
