@@ -104,7 +104,7 @@ void PavoPP1LTR::Impl::endJob()
     window->navigation().endJob(static_cast<int>(pages.entries.size()) - 1);
     // Drawing a page clears gtAfterPage; an ended job stands after its last page.
     job.afterPage = true;
-    window->showIndicator({pageFlowState.indicator.caption, false});
+    window->showFinalIndicator({pageFlowState.indicator.caption, false}, static_cast<int>(pages.entries.size()));
     window->navigation().centerAllPagesIfAsked();
     // The host hears of the job's end before the job goes to paper.
     hostSignals->jobEnded(static_cast<int>(pages.entries.size()));

@@ -129,8 +129,11 @@ bool PavoPP1LTR::event(QEvent* event)
 void PavoPP1LTR::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!d->designMode())
+    if (!d->designMode()) {
+        if (d->window)
+            d->window->followControlSize();
         return;
+    }
     const Pavo::Internal::ScreenService& screen = *d->services->screen;
     const int widest = static_cast<int>(kDesignSizeTwips / screen.twipsPerPixelX());
     const int highest = static_cast<int>(kDesignSizeTwips / screen.twipsPerPixelY());

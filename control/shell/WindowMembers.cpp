@@ -35,3 +35,6 @@ void PavoPP1LTR::setBackColor(int32_t colour)
     d->window->setControlBackground(colour);
     d->propertyChanged("BackColor");
 }
+
+QSize PavoPP1LTR::sizeHint() const { return d->window->sizeHint(); }
+QSize PavoPP1LTR::minimumSizeHint() const { return d->window->minimumSizeHint(); }

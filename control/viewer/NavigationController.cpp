@@ -215,6 +215,21 @@ void NavigationController::zoomOut()
         selectZoom(zoomStep_ - 1);
 }
 
+void NavigationController::resizeViewport(Viewport viewport, float shownWidth, float shownHeight)
+{
+    ScrollState& s = view_.scroll;
+    // What a search added below the page for its hit stays added.
+    const int32_t searchAllowance =
+        std::max(s.verticalMax - scrollMaximum(shownHeight, view_.viewport.height), 0);
+    view_.viewport = viewport;
+    PageAt100& at100 = view_.pageAt100;
+    at100.horizontalScrollMax = scrollMaximum(at100.width, viewport.width);
+    at100.verticalScrollMax = scrollMaximum(at100.height, viewport.height);
+    s.horizontalMax = scrollMaximum(shownWidth, viewport.width);
+    s.verticalMax = scrollMaximum(shownHeight, viewport.height) + searchAllowance;
+    announceScroll();
+}
+
 void NavigationController::setHorizontalScroll(int value)
 {
     view_.scroll.horizontalValue = value;

@@ -100,6 +100,13 @@ public:
     void zoomOut();
     int zoomStep() const { return zoomStep_; }
 
+    // The preview area took another size (the host's layout resized the
+    // control): the scroll maxima follow it, those of the page at 100 % and
+    // those of the page on show, `shownWidth` x `shownHeight` as it was last
+    // laid out; the page, the zoom and the scroll positions stay, kept
+    // within the new maxima. Nothing is drawn again. Twips.
+    void resizeViewport(Viewport viewport, float shownWidth, float shownHeight);
+
     // The scroll bars were moved.
     void setHorizontalScroll(int value);
     void setVerticalScroll(int value);

@@ -1,8 +1,12 @@
 #include "PreviewWindow.h"
 
+#include "CaptionButton.h"
 #include "DialogFrames.h"
 #include "GuardedHandler.h"
+#include "HostLayout.h"
 #include "MarginsFrame.h"
+#include "PageChooser.h"
+#include "PageCountTexts.h"
 #include "PageDesk.h"
 #include "PageSource.h"
 #include "PageView.h"
@@ -156,7 +160,7 @@ void PreviewWindow::buildToolbar()
     toolbar_->setFont(arialBold());
 
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        auto* b = placed(new QToolButton(toolbar_), kToolbarPlaces[i], screen);
+        auto* b = placed(new CaptionButton(toolbar_), kToolbarPlaces[i], screen);
         b->setText(QString::fromLatin1(kButtonCaptions[i]));
         b->setFont(i == 0 ? arialBold() : sansSerif());
         b->setAutoRaise(false);
@@ -180,8 +184,8 @@ void PreviewWindow::buildToolbar()
     moreOptions_ = placed(new QComboBox(toolbar_), kToolbarPlaces[9], screen);
     for (const char* entry : kMoreOptionsEntries)
         moreOptions_->addItem(QString::fromLatin1(entry));
-    pageList_ = placed(new QComboBox(toolbar_), kToolbarPlaces[10], screen);
-    for (QComboBox* list : {zoomList_, moreOptions_, pageList_})
+    pageList_ = placed(new PageChooser(toolbar_), kToolbarPlaces[10], screen);
+    for (QComboBox* list : {zoomList_, moreOptions_, static_cast<QComboBox*>(pageList_)})
         list->setFont(sansSerif());
     connect(moreOptions_, &QComboBox::activated, this,
             [this](int index) { guarded(context_.messages, [&] { moreOptionChosen(index); }); });
@@ -302,7 +306,11 @@ void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
     // The Print button opens the print settings dialog.
     connect(this, &PreviewWindow::buttonClicked, printer, [this](int index) {
         if (static_cast<ToolbarButton>(index) == ToolbarButton::Print)
-            guarded(context_.messages, [&] { printerFrame_->open(); });
+            guarded(context_.messages, [&] {
+                printerFrame_->open();
+                if (area_.givenByHost)
+                    layOutIn(area_);
+            });
     });
 
     for (QGroupBox* frame : {static_cast<QGroupBox*>(zoomOptionsFrame_), static_cast<QGroupBox*>(marginsFrame_),
@@ -318,10 +326,76 @@ void PreviewWindow::buildFrames(PrinterFrameLinks printerLinks)
     }
 }
 
-Viewport PreviewWindow::previewArea() const
+WindowArea PreviewWindow::currentArea() const
 {
     const ScreenService& screen = context_.screen;
-    return Viewport{screen.widthTwips(), screen.heightTwips() - static_cast<float>(kPreviewAreaHeightAllowance)};
+    if (!laidOutByParent(*control_))
+        return screenArea(screen);
+    return hostArea(control_->width() * screen.twipsPerPixelX(), control_->height() * screen.twipsPerPixelY());
+}
+
+Viewport PreviewWindow::previewArea() const
+{
+    const TwipRect area = windowPlaces(currentArea()).previewArea;
+    return Viewport{static_cast<float>(area.width), static_cast<float>(area.height)};
+}
+
+void PreviewWindow::layOutIn(const WindowArea& area)
+{
+    const ScreenService& screen = context_.screen;
+    area_ = area;
+    const WindowPlaces places = windowPlaces(area);
+    placeToolbar(places.toolbarScale);
+    setGeometry(QRect(QPoint(0, 0), toPixels(TwipRect{0, 0, area.width, area.height}, screen).size()));
+    toolbar_->setGeometry(toPixels(places.toolbar, screen));
+    previewArea_->setGeometry(toPixels(places.previewArea, screen));
+    pageViewport_->setGeometry(toPixels(places.pageViewport, screen));
+    horizontalScroll_->setGeometry(toPixels(places.horizontalBar, screen));
+    verticalScroll_->setGeometry(toPixels(places.verticalBar, screen));
+
+    for (const auto& [frame, design] : {std::pair<QWidget*, TwipRect>{zoomOptionsFrame_, kFramePlaces[0].rect},
+                                        {marginsFrame_, kFramePlaces[1].rect},
+                                        {searchFrame_, kFramePlaces[2].rect}})
+        frame->setGeometry(toPixels(centeredIn(design.width, design.height, area), screen));
+    // The colour target list stands at its design place until it is shown.
+    if (colourTargets_->isVisible())
+        placeColourTargets();
+    // The print settings dialog centres itself on the screen when it opens;
+    // in a host's layout it stays in the control.
+    if (area.givenByHost && printerFrame_->isVisible())
+        printerFrame_->setGeometry(toPixels(centeredIn(kPrinterFrameWidth, kPrinterFrameHeight, area), screen));
+}
+
+void PreviewWindow::followControlSize()
+{
+    if (!laidOutByParent(*control_))
+        return;
+    const WindowArea area = currentArea();
+    if (area == area_)
+        return;
+    guarded(context_.messages, [&] {
+        layOutIn(area);
+        // Until the job's first page is laid out, the page at 100 % stands for it.
+        const PageAt100& at100 = context_.view.pageAt100;
+        const QSizeF laidOut = context_.page.pageSize();
+        const QSizeF shown = pageShown_ && !laidOut.isEmpty() ? laidOut : QSizeF(at100.width, at100.height);
+        navigation().resizeViewport(previewArea(), static_cast<float>(shown.width()),
+                                    static_cast<float>(shown.height()));
+    });
+}
+
+QSize PreviewWindow::sizeHint() const
+{
+    // The screen the window was designed for.
+    return toPixels(TwipRect{0, 0, kDesignScreenWidth, kDesignScreenHeight}, context_.screen).size();
+}
+
+QSize PreviewWindow::minimumSizeHint() const
+{
+    // The strip at its design places, and below it the scroll bars with an
+    // inch of the page between them.
+    return toPixels(TwipRect{0, 0, kDesignScreenWidth, kToolbarHeight + kMinimumPreviewHeight}, context_.screen)
+        .size();
 }
 
 void PreviewWindow::placeToolbar(double r)
@@ -357,23 +431,18 @@ void PreviewWindow::restoreTexts()
 void PreviewWindow::startJob()
 {
     const ScreenService& screen = context_.screen;
-    placeToolbar(screen.widthTwips() / kDesignScreenWidth);
-
-    const QRect whole = toPixels(TwipRect{0, 0, screen.widthTwips(), screen.heightTwips()}, screen);
-    control_->setGeometry(whole);
-    setGeometry(QRect(QPoint(0, 0), whole.size()));
-    toolbar_->setGeometry(0, 0, whole.width(), toPixelsY(kToolbarHeight, screen));
-    const Viewport area = previewArea();
-    previewArea_->setGeometry(0, toPixelsY(kToolbarHeight, screen), toPixelsX(area.width, screen),
-                              toPixelsY(area.height, screen));
+    // A control its parent lays out keeps the geometry it was given; any
+    // other covers the screen from its container's top left.
+    const WindowArea area = currentArea();
+    if (!area.givenByHost)
+        control_->setGeometry(toPixels(TwipRect{0, 0, area.width, area.height}, screen));
+    layOutIn(area);
     pageView_->move(pageView_->x(), 0);
 
     applyPartColours();
     restoreTexts();
     moreOptions_->setCurrentIndex(0);
 
-    zoomOptionsFrame_->setGeometry(toPixels(centeredOnScreen(2175, 2775, screen), screen));
-    marginsFrame_->setGeometry(toPixels(centeredOnScreen(2535, 3135, screen), screen));
     zoomOptionsFrame_->startJob();
     marginsFrame_->startJob();
 
@@ -387,11 +456,9 @@ void PreviewWindow::startJob()
     pageView_->resize(toPixelsX(page.width, screen), toPixelsY(page.height, screen));
     pageList_->clear();
     pageShown_ = false;
-    placeScrollBars();
     zoomList_->setCurrentIndex(kZoom100Step);
     navigation().startPreview();
 
-    searchFrame_->setGeometry(toPixels(centeredOnScreen(6555, 1785, screen), screen));
     auto* searchLabel = searchFrame_->findChild<QLabel*>(QStringLiteral("lblSearch"));
     searchLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (const DesignPlace& place : kSearchPlaces)
@@ -406,17 +473,6 @@ void PreviewWindow::startJob()
     // its host.
     if (control_->parentWidget())
         control_->show();
-}
-
-void PreviewWindow::placeScrollBars()
-{
-    const ScreenService& screen = context_.screen;
-    const Viewport area = previewArea();
-    const double horizontalTop = area.height - kScrollBarThickness - kScrollBarInset;
-    horizontalScroll_->setGeometry(
-        toPixels(TwipRect{0, horizontalTop, area.width - kScrollBarInset, kScrollBarThickness}, screen));
-    pageViewport_->setGeometry(toPixels(TwipRect{0, 0, area.width, horizontalTop}, screen));
-    verticalScroll_->setGeometry(toPixels(TwipRect{0, 0, kScrollBarThickness, horizontalTop}, screen));
 }
 
 void PreviewWindow::showScrollPositions(int horizontal, int vertical, int horizontalMax, int verticalMax)
@@ -441,10 +497,7 @@ void PreviewWindow::showScrollBars()
 
 void PreviewWindow::showPageList(const PageList& pages)
 {
-    pageList_->clear();
-    for (const QString& entry : pages.entries)
-        pageList_->addItem(entry);
-    pageList_->setCurrentIndex(pages.selected);
+    pageList_->showPages(pages, context_.job.firstPageNumber);
     pageShown_ = true;
 }
 
@@ -452,6 +505,11 @@ void PreviewWindow::showIndicator(const FormattingIndicator& indicator)
 {
     indicator_->setText(indicator.caption);
     indicator_->setVisible(indicator.visible);
+}
+
+void PreviewWindow::showFinalIndicator(const FormattingIndicator& indicator, int pages)
+{
+    showIndicator({finalIndicatorText(indicator.caption, pages), indicator.visible});
 }
 
 std::optional<PageLayout> PreviewWindow::redrawPage()
@@ -511,12 +569,16 @@ void PreviewWindow::paintPart(ColourPart part, int32_t colour)
     }
 }
 
+void PreviewWindow::placeColourTargets()
+{
+    const TwipRect& design = kOverlayPlaces[5].rect;
+    const TwipRect place{(area_.width - design.width) / 2, kColourTargetsTop, design.width, design.height};
+    colourTargets_->setGeometry(toPixels(place, context_.screen));
+}
+
 void PreviewWindow::showColourTargets()
 {
-    const ScreenService& screen = context_.screen;
-    const TwipRect& design = kOverlayPlaces[5].rect;
-    const TwipRect place{(screen.widthTwips() - design.width) / 2, kColourTargetsTop, design.width, design.height};
-    colourTargets_->setGeometry(toPixels(place, screen));
+    placeColourTargets();
     colourTargets_->setCurrentIndex(0);
     colourTargets_->show();
     colourTargets_->raise();

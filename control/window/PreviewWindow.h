@@ -34,6 +34,7 @@ struct PageList;
 namespace window {
 
 class MarginsFrame;
+class PageChooser;
 class PageDesk;
 class PageView;
 class WindowNavigation;
@@ -57,9 +58,20 @@ public:
                   std::unique_ptr<PageSource> pageSource, QWidget* control);
     ~PreviewWindow() override;
 
-    // The preview area a job start lays out: as wide as the screen, the
-    // screen's height less 1430 twips high. Twips.
+    // The preview area a job start lays out, twips: as wide as the screen,
+    // the screen's height less 1430 twips high; in a host's layout as wide
+    // as the control and as high as it is below the toolbar strip.
     Viewport previewArea() const;
+    // The control was resized: when its parent lays it out, the window is
+    // laid out again in the control's new size (toolbar, preview area,
+    // scroll bars, dialogs centred) and the scroll maxima follow, keeping
+    // the page, the zoom and the scroll positions; a control that sizes
+    // itself to the screen keeps its layout.
+    void followControlSize();
+    // The screen the window was designed for (9600 x 7200 twips), and the
+    // least it is usable at: the strip at its design width, an inch of page.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The window's steps of a job start: the toolbar scaled to the screen
     // (always from its design places, so that a later start does not scale
@@ -74,6 +86,8 @@ public:
     void showScrollBars();
     void showPageList(const PageList& pages);
     void showIndicator(const FormattingIndicator& indicator);
+    // The indicator at the job's end: its count of `pages` pages.
+    void showFinalIndicator(const FormattingIndicator& indicator, int pages);
 
     // Lays the current page out again and draws it (the navigation's
     // drawing; everyone else asks the navigation to redraw).
@@ -118,9 +132,13 @@ private:
     // Esc and Enter in the dialog frames, one frame open at a time, and the
     // window's shortcuts.
     void connectFrameKeys();
+    // Where the window is laid out now: the screen, or the size the host's
+    // layout gave the control.
+    WindowArea currentArea() const;
+    void layOutIn(const WindowArea& area);
     void placeToolbar(double r);
+    void placeColourTargets();
     void restoreTexts();
-    void placeScrollBars();
     void moreOptionChosen(int index);
     void colourTargetChosen(int index);
     void paintPart(ColourPart part, int32_t colour);
@@ -133,7 +151,7 @@ private:
     std::array<QToolButton*, 8> buttons_{};
     QComboBox* zoomList_ = nullptr;
     QComboBox* moreOptions_ = nullptr;
-    QComboBox* pageList_ = nullptr;
+    PageChooser* pageList_ = nullptr;
     ZoomImage* zoomIn_ = nullptr;
     ZoomImage* zoomOut_ = nullptr;
     std::array<QWidget*, 13> toolbarChildren_{};
@@ -159,6 +177,8 @@ private:
 
     WindowNavigation* navigation_ = nullptr;
 
+    // The area the window was laid out in last.
+    WindowArea area_;
     int32_t controlBackground_ = 0xE0E0E0;
     // The colour picker opens on the colour last chosen in it.
     int32_t lastPicked_ = 0xFFFFFF;

@@ -45,14 +45,18 @@ inline constexpr std::array<DesignPlace, 13> kToolbarPlaces{{
     {"Image2", {9240, 360, 315, 330}},
 }};
 
-// The screen width the toolbar strip was designed for.
+// The screen the toolbar strip was designed for.
 inline constexpr double kDesignScreenWidth = 9600;
+inline constexpr double kDesignScreenHeight = 7200;
 
 // The preview area takes the control's height less this.
 inline constexpr double kPreviewAreaHeightAllowance = 1430;
 // The scroll bars keep this far from the preview area's right and bottom edges.
 inline constexpr double kScrollBarInset = 50;
 inline constexpr double kScrollBarThickness = 255;
+// The least preview area a host's layout should leave: an inch of page
+// above the horizontal bar.
+inline constexpr double kMinimumPreviewHeight = 1440 + kScrollBarThickness + kScrollBarInset;
 // The page canvas's design left inside the preview area; the start puts its top at 0.
 inline constexpr double kPageCanvasLeft = 120;
 
@@ -131,6 +135,42 @@ TwipRect scaledHorizontally(const TwipRect& rect, double r);
 
 // Left and top of a frame of the given size centred on the screen, twips.
 TwipRect centeredOnScreen(double width, double height, const ScreenService& screen);
+
+// The extent the window is laid out in, twips from the control's top left:
+// the screen for a control that sizes itself to the screen at a job start,
+// or the control's own size when its parent lays it out. The toolbar strip
+// is scaled to its width, the preview area fills it below the strip, and
+// the dialogs are centred in it.
+struct WindowArea {
+    double width = 0;
+    double height = 0;
+    bool givenByHost = false;
+    bool operator==(const WindowArea&) const = default;
+};
+WindowArea screenArea(const ScreenService& screen);
+WindowArea hostArea(double width, double height);
+
+// What the preview area leaves of the area's height: on the screen the
+// strip and room for the window's title bar and the task bar (1430 twips);
+// in a host's layout, which has taken those off already, the strip alone.
+double previewAllowance(const WindowArea& area);
+
+// The places the start's formulas give in `area`, twips.
+struct WindowPlaces {
+    // r of the strip: the area's width / the strip's design width.
+    double toolbarScale = 1;
+    TwipRect toolbar;
+    TwipRect previewArea;
+    // Inside the preview area: the part above the horizontal bar the page is
+    // seen through, and the two scroll bars.
+    TwipRect pageViewport;
+    TwipRect horizontalBar;
+    TwipRect verticalBar;
+};
+WindowPlaces windowPlaces(const WindowArea& area);
+
+// A frame of the given size centred in `area`.
+TwipRect centeredIn(double width, double height, const WindowArea& area);
 
 // Pixels at the screen's twips per pixel, each edge rounded to nearest.
 QRect toPixels(const TwipRect& rect, const ScreenService& screen);

@@ -1,6 +1,7 @@
 #include "WindowNavigation.h"
 
 #include "GuardedHandler.h"
+#include "PageChooser.h"
 #include "PageView.h"
 #include "ZoomImage.h"
 
@@ -86,8 +87,9 @@ void WindowNavigation::pressToolbarButton(ToolbarButton button)
 void WindowNavigation::connectWidgets()
 {
     MessageService& messages = context_.messages;
-    connect(widgets_.pageList, &QComboBox::activated, this,
+    connect(widgets_.pageList, &PageChooser::pageChosen, this,
             [this, &messages](int index) { guarded(messages, [&] { controller_.selectPage(index); }); });
+    connect(widgets_.pageList, &PageChooser::pageRefused, this, [&messages] { messages.beep(); });
     connect(widgets_.zoomList, &QComboBox::activated, this,
             [this, &messages](int step) { guarded(messages, [&] { controller_.selectZoom(step); }); });
     connect(widgets_.zoomIn, &ZoomImage::clicked, this,

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace Pavo::Internal::window {
 
+class PageChooser;
 class PageView;
 class ZoomImage;
 
@@ -28,7 +29,7 @@ struct NavigationWidgets {
     PageView* pageView;
     // The part of the preview area round the page, where the wheel scrolls too.
     QWidget* desk;
-    QComboBox* pageList;
+    PageChooser* pageList;
     QComboBox* zoomList;
     ZoomImage* zoomIn;
     ZoomImage* zoomOut;

@@ -451,6 +451,13 @@ public:
     // it has been closed. A host's "About" action can be connected to it.
     void About();
 
+    // What a host's layout gives the control by preference: the screen the
+    // preview was designed for (640 x 480 pixels at 96 DPI); and the least
+    // it stays usable at: the toolbar at its design width above an inch of
+    // page.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     struct Impl;
     // The library's own code makes controls on other services (a fixed
@@ -495,7 +502,8 @@ signals:
 
 protected:
     // In the container's design mode the control keeps itself at most 300
-    // twips wide and high.
+    // twips wide and high; in a host's layout the preview follows the size
+    // it is given.
     void resizeEvent(QResizeEvent* event) override;
     // The stored Font follows the control's own font, as a form that sets
     // the font (uic's setFont) leaves it.
