@@ -18,7 +18,9 @@ constexpr double kTwipsPerPoint = 20.0;
 // printer that keeps none reads as no options.
 const auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-void applyTo(QPrinter& device, const PrinterSetup& setup)
+} // namespace
+
+void applyPrinterSetup(QPrinter& device, const PrinterSetup& setup)
 {
     if (setup.paper) {
         const QSizeF points = QSizeF(setup.paper->width, setup.paper->height) / kTwipsPerPoint;
@@ -34,7 +36,7 @@ void applyTo(QPrinter& device, const PrinterSetup& setup)
         device.printEngine()->setProperty(kCupsOptionsKey, options);
 }
 
-PrinterSetup chosenOn(QPrinter& device)
+PrinterSetup printerSetupOf(QPrinter& device)
 {
     PrinterSetup setup;
     const QPageLayout layout = device.pageLayout();
@@ -61,8 +63,6 @@ PrinterSetup chosenOn(QPrinter& device)
     return setup;
 }
 
-} // namespace
-
 std::optional<PrinterSetup> QtPrinterSetupDialog::show(const QString& printer, const std::optional<PrinterSetup>& earlier)
 {
     try {
@@ -71,11 +71,11 @@ std::optional<PrinterSetup> QtPrinterSetupDialog::show(const QString& printer, c
             return std::nullopt;
         QPrinter device(info, QPrinter::HighResolution);
         if (earlier)
-            applyTo(device, *earlier);
+            applyPrinterSetup(device, *earlier);
         QPageSetupDialog dialog(&device);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return chosenOn(device);
+        return printerSetupOf(device);
     } catch (...) {
         return std::nullopt;
     }

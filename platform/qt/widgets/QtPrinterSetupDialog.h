@@ -2,7 +2,16 @@
 
 #include "../../PrinterSetupDialog.h"
 
+class QPrinter;
+
 namespace Pavo::Internal {
+
+// A setup put on a Qt printer, as the dialog starts from it.
+void applyPrinterSetup(QPrinter& printer, const PrinterSetup& setup);
+// The setup a Qt printer holds, as the dialog leaves it: its paper and
+// orientation, and its CUPS options, of which one page per sheet (what a
+// printer does unasked) is left out.
+PrinterSetup printerSetupOf(QPrinter& printer);
 
 // The printer-setup form of Qt's print support (QPageSetupDialog) on a
 // printer of the system (a CUPS queue on Linux): the paper, the orientation
