@@ -5,6 +5,7 @@
 #include "../../platform/qt/widgets/QtPrinterSetupDialog.h"
 
 #include <QPrinter>
+#include <QPageLayout>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -31,10 +32,13 @@ TEST_F(QtPrinterSetupOnQueue, AFreshPrinterReadsAsItsOwnPaperUprightWithNoOption
     const PrinterSetup setup = printerSetupOf(printer);
     EXPECT_EQ(setup.orientation, Orientation::Portrait);
     ASSERT_TRUE(setup.paper);
-    const QSizeF own = printer.pageLayout().pageSize().size(QPageSize::Point) * 20;
-    EXPECT_NEAR(setup.paper->width, own.width(), 1);
-    EXPECT_NEAR(setup.paper->height, own.height(), 1);
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Point) * 20;
+    EXPECT_NEAR(setup.paper->width, paper.width(), 1);
+    EXPECT_NEAR(setup.paper->height, paper.height(), 1);
     EXPECT_TRUE(setup.options.empty());
+    ASSERT_TRUE(setup.margins);
+    const QMarginsF own = printer.pageLayout().margins(QPageLayout::Point) * 20;
+    EXPECT_EQ(*setup.margins, (PrinterSetup::Margins{own.left(), own.top(), own.right(), own.bottom()}));
 }
 
 // What the dialog starts from is what it reads back unchanged; pages per
@@ -45,6 +49,7 @@ TEST_F(QtPrinterSetupOnQueue, ASetupPutOnAPrinterReadsBackAsItWas)
     PrinterSetup twoUp;
     twoUp.orientation = Orientation::Landscape;
     twoUp.paper = letter;
+    twoUp.margins = PrinterSetup::Margins{720, 1440, 720, 360};
     twoUp.options = {{QStringLiteral("number-up"), QStringLiteral("2")},
                      {QStringLiteral("number-up-layout"), QStringLiteral("btlr")}};
     PrinterSetup oneUp = twoUp;

@@ -478,11 +478,13 @@ using Paper = PrinterSetup::Paper;
 const Paper kLetter{QStringLiteral("Letter"), 12240, 15840};
 const Paper kA5{QStringLiteral("A5"), 8391, 11906};
 
-PrinterSetup sheetSetup(std::optional<Orientation> orientation, std::optional<Paper> paper = {})
+PrinterSetup sheetSetup(std::optional<Orientation> orientation, std::optional<Paper> paper = {},
+                        std::optional<PrinterSetup::Margins> margins = {})
 {
     PrinterSetup setup;
     setup.orientation = orientation;
     setup.paper = std::move(paper);
+    setup.margins = margins;
     return setup;
 }
 
@@ -495,9 +497,10 @@ std::optional<PdfWord> firstSheetWord(const QString& pdf, const QString& text)
     return std::nullopt;
 }
 
-// Landscape, the paper or both, chosen in Printer Properties, are the sheet
-// the run prints on, and a right-aligned text ends at the right margin of
-// that sheet, not of the upright one the job was laid out on.
+// Landscape, the paper, the margins, chosen in Printer Properties, are the
+// sheet the run prints on: a right-aligned text ends at the right margin of
+// that sheet, not of the upright one the job was laid out on, and inch
+// margins in place of the sheet's own 378 twips move it 53.1 points in.
 TEST_F(PrintDialog, TheSheetChosenInPrinterPropertiesIsTheSheetPrinted)
 {
     if (!havePoppler())
@@ -507,12 +510,15 @@ TEST_F(PrintDialog, TheSheetChosenInPrinterPropertiesIsTheSheetPrinted)
         const char* what;
         std::optional<PrinterSetup> chosen;
         QSizeF sheet; // points, as seen
+        double marginIn = 0; // points beyond the sheet's own right margin
     } cases[] = {
         {"no Printer Properties", std::nullopt, {595.3, 841.9}},
         {"landscape", sheetSetup(Orientation::Landscape), {841.9, 595.3}},
         {"letter upright", sheetSetup(Orientation::Portrait, kLetter), {612, 792}},
         {"letter landscape", sheetSetup(Orientation::Landscape, kLetter), {792, 612}},
         {"A5 in the printer's own orientation", sheetSetup(std::nullopt, kA5), {419.5, 595.3}},
+        {"inch margins", sheetSetup(Orientation::Landscape, std::nullopt, PrinterSetup::Margins{1440, 1440, 1440, 1440}),
+         {841.9, 595.3}, 53.1},
     };
     std::optional<double> rightGap;
     for (const auto& c : cases) {
@@ -531,7 +537,7 @@ TEST_F(PrintDialog, TheSheetChosenInPrinterPropertiesIsTheSheetPrinted)
         ASSERT_TRUE(right);
         if (!rightGap)
             rightGap = sheet.width - right->xMax;
-        EXPECT_NEAR(sheet.width - right->xMax, *rightGap, 1) << "the right margin is the chosen sheet's";
+        EXPECT_NEAR(sheet.width - right->xMax, *rightGap + c.marginIn, 1) << "the right margin is the chosen sheet's";
     }
 }
 
@@ -585,7 +591,7 @@ TEST_F(PrintDialog, ASetupThePrinterDoesNotOfferIsToldAndTheDialogStays)
         {"a printer option, which a PDF file cannot take", twoSided,
          QStringLiteral("A PDF file takes no printer options: sides = two-sided-long-edge cannot be printed.")},
         {"a paper smaller than the margins", sheetSetup(std::nullopt, Paper{QStringLiteral("Stamp"), 500, 600}),
-         QStringLiteral("The paper Stamp (9 x 11 mm) is smaller than the margins a page needs.")},
+         QStringLiteral("The margins leave nothing of the paper Stamp (9 x 11 mm) to print on.")},
     };
     job(1);
     for (const auto& c : cases) {
@@ -796,6 +802,9 @@ TEST_F(PrintDialogOnRealQueue, WhatTheQueueDoesNotOfferIsRefusedInWords)
          QStringLiteral("The printer PavoPDF cannot print with sides = two-sided-long-edge; it offers one-sided.")},
         {"a paper below the queue's smallest size", sheetSetup(Orientation::Portrait, Paper{{}, 567, 567}),
          QStringLiteral("The printer PavoPDF cannot print on the paper of its own size (10 x 10 mm).")},
+        {"margins wider than the sheet",
+         sheetSetup(Orientation::Portrait, std::nullopt, PrinterSetup::Margins{8000, 720, 8000, 720}),
+         QStringLiteral("The margins leave nothing of the sheet to print on.")},
     };
     job(1);
     for (const auto& c : cases) {

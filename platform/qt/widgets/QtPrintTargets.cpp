@@ -65,25 +65,43 @@ QString describe(const PrinterSetup::Paper& paper)
     throw PrinterSetupRefused(message.toStdString());
 }
 
+QMarginsF marginsOf(const PrinterSetup::Margins& m) { return QMarginsF(m.left, m.top, m.right, m.bottom); }
+
+// Refuses margins below 0 and margins that leave nothing of the sheet of
+// `layout` to print on.
+void requirePrintableArea(const QPageLayout& layout, const PrinterSetup& setup)
+{
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        refuse(QStringLiteral("A margin cannot be below 0."));
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    if (full.width() <= margins.left() + margins.right() || full.height() <= margins.top() + margins.bottom()) {
+        const QString paper =
+            setup.paper ? QStringLiteral("the paper %1").arg(describe(*setup.paper)) : QStringLiteral("the sheet");
+        refuse(QStringLiteral("The margins leave nothing of %1 to print on.").arg(paper));
+    }
+}
+
 // The sheet of a PDF file for `setup`: its paper in place of the layout's
-// sheet, with the layout's margins, turned as the setup says. A PDF takes no
-// printer options, and a paper its margins leave nothing of is refused.
+// sheet and its margins in place of the layout's, turned as the setup says.
+// A PDF takes no printer options.
 QPageLayout pageLayoutOf(const SheetLayout& layout, const PrinterSetup& setup)
 {
     if (!setup.options.empty())
         refuse(QStringLiteral("A PDF file takes no printer options: %1 = %2 cannot be printed.")
                    .arg(setup.options.front().first, setup.options.front().second));
-    QSizeF sheet = layout.sheet;
-    if (setup.paper) {
-        sheet = QSizeF(setup.paper->width, setup.paper->height);
-        const QMarginsF& m = layout.margins;
-        if (sheet.width() <= m.left() + m.right() || sheet.height() <= m.top() + m.bottom())
-            refuse(QStringLiteral("The paper %1 is smaller than the margins a page needs.").arg(describe(*setup.paper)));
-    }
+    const QMarginsF margins = setup.margins ? marginsOf(*setup.margins) : layout.margins;
     const QPageSize size = setup.paper ? pageSizeOf(*setup.paper)
-                                       : QPageSize(sheet / kTwipsPerPoint, QPageSize::Point, QString(),
+                                       : QPageSize(layout.sheet / kTwipsPerPoint, QPageSize::Point, QString(),
                                                    QPageSize::ExactMatch);
-    return QPageLayout(size, orientationOf(setup, QPageLayout::Portrait), layout.margins / kTwipsPerPoint, QPageLayout::Point, QMarginsF());
+    // Without minimum margins, so that the layout holds the margins as they
+    // are asked for and the check below sees them.
+    QPageLayout pdf(size, orientationOf(setup, QPageLayout::Portrait), QMarginsF(), QPageLayout::Point, QMarginsF());
+    pdf.setMode(QPageLayout::FullPageMode);
+    pdf.setMargins(margins / kTwipsPerPoint);
+    requirePrintableArea(pdf, setup);
+    pdf.setMode(QPageLayout::StandardMode);
+    return pdf;
 }
 
 // Whether the PDF drawn into `pdf` ends as its writer ends a complete one.
@@ -451,6 +469,17 @@ std::unique_ptr<PrintDocument> QtPrinterQueueTarget::begin(const QString& title,
     if (setup.paper && !native.setPageSize(pageSizeOf(*setup.paper)))
         refuse(QStringLiteral("The printer %1 cannot print on the paper %2.").arg(queue_, describe(*setup.paper)));
     native.setPageOrientation(orientationOf(setup, native.pageLayout().orientation()));
+    if (setup.margins) {
+        // Qt keeps margins at or beyond the least ones the printer can print.
+        const QMarginsF wanted = marginsOf(*setup.margins) / kTwipsPerPoint;
+        const bool taken = native.setPageMargins(wanted, QPageLayout::Point);
+        const QMarginsF set = native.pageLayout().margins(QPageLayout::Point);
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+        if (!taken || !near(set.left(), wanted.left()) || !near(set.top(), wanted.top()) ||
+            !near(set.right(), wanted.right()) || !near(set.bottom(), wanted.bottom()))
+            refuse(QStringLiteral("The printer %1 cannot print that near the edge of the paper.").arg(queue_));
+    }
+    requirePrintableArea(native.pageLayout(), setup);
     const int dpi = resolutionFor(quality, native.resolution() > 0 ? native.resolution() : 600,
                                   native.supportedResolutions());
     return std::make_unique<PdfDocument>(std::make_unique<PdfQueueOutput>(queue_, title, std::move(options)),

@@ -33,9 +33,9 @@ SheetLayout fallbackSheetLayout();
 // names something other than a regular file, or one of `keep`, is refused.
 // A quality of dots per inch is the PDF's resolution; the symbolic qualities
 // are 150, 300, 600 and 1200 dots per inch, the printer's own 1200. The PDF
-// is in colour. A setup's paper replaces the layout's sheet (the margins
-// stay) and its orientation turns it; printer options are refused, since a
-// file has no printer to take them.
+// is in colour. A setup's paper and margins replace the layout's and its
+// orientation turns the sheet; printer options are refused, since a file
+// has no printer to take them.
 class QtPdfFileTarget final : public PrintTarget {
 public:
     QtPdfFileTarget(const QString& path, SheetLayout layout, std::vector<FileIdentity> keep = {});
@@ -58,9 +58,9 @@ private:
 // rather than lost. A quality of
 // dots per inch, or a symbolic one, that the queue does not offer is
 // printed at the nearest resolution it offers. A setup's paper and options
-// go to the queue with the job, and its orientation turns the pages; a
-// paper or an option value the queue does not offer is refused before
-// anything is drawn.
+// go to the queue with the job, its orientation turns the pages and its
+// margins bound them; a paper, margins or an option value the queue does
+// not offer are refused before anything is drawn.
 class QtPrinterQueueTarget final : public PrintTarget {
 public:
     explicit QtPrinterQueueTarget(QString queue);

@@ -29,6 +29,10 @@ void applyPrinterSetup(QPrinter& device, const PrinterSetup& setup)
     if (setup.orientation)
         device.setPageOrientation(*setup.orientation == PrinterSetup::Orientation::Landscape ? QPageLayout::Landscape
                                                                                               : QPageLayout::Portrait);
+    if (setup.margins) {
+        const PrinterSetup::Margins& m = *setup.margins;
+        device.setPageMargins(QMarginsF(m.left, m.top, m.right, m.bottom) / kTwipsPerPoint, QPageLayout::Point);
+    }
     QStringList options;
     for (const auto& [name, value] : setup.options)
         options << name << value;
@@ -45,6 +49,8 @@ PrinterSetup printerSetupOf(QPrinter& device)
     const QSizeF points = layout.pageSize().size(QPageSize::Point);
     setup.paper = PrinterSetup::Paper{layout.pageSize().name(), std::min(points.width(), points.height()) * kTwipsPerPoint,
                                       std::max(points.width(), points.height()) * kTwipsPerPoint};
+    const QMarginsF margins = layout.margins(QPageLayout::Point) * kTwipsPerPoint;
+    setup.margins = PrinterSetup::Margins{margins.left(), margins.top(), margins.right(), margins.bottom()};
     const QStringList options = device.printEngine()->property(kCupsOptionsKey).toStringList();
     // One page per sheet is what a printer does unasked: only more pages
     // per sheet, and then their order, are asked for.
