@@ -488,6 +488,21 @@ PrinterSetup sheetSetup(std::optional<Orientation> orientation, std::optional<Pa
     return setup;
 }
 
+// A printer option no PDF file and no one-sided printer can take.
+PrinterSetup twoSidedSetup()
+{
+    PrinterSetup setup;
+    setup.options = {{QStringLiteral("sides"), QStringLiteral("two-sided-long-edge")}};
+    return setup;
+}
+
+// A setup chosen in Printer Properties and what the person is told of it.
+struct RefusedSetup {
+    const char* what;
+    PrinterSetup chosen;
+    QString told;
+};
+
 // The word `text` on the first sheet of `pdf`.
 std::optional<PdfWord> firstSheetWord(const QString& pdf, const QString& text)
 {
@@ -581,14 +596,8 @@ TEST_F(PrintDialog, APrinterPropertiesChoiceHoldsForItsPrinterUntilTheDialogOpen
 // the dialog stays open for another choice, which then prints.
 TEST_F(PrintDialog, ASetupThePrinterDoesNotOfferIsToldAndTheDialogStays)
 {
-    PrinterSetup twoSided;
-    twoSided.options = {{QStringLiteral("sides"), QStringLiteral("two-sided-long-edge")}};
-    const struct {
-        const char* what;
-        PrinterSetup chosen;
-        QString told;
-    } cases[] = {
-        {"a printer option, which a PDF file cannot take", twoSided,
+    const RefusedSetup cases[] = {
+        {"a printer option, which a PDF file cannot take", twoSidedSetup(),
          QStringLiteral("A PDF file takes no printer options: sides = two-sided-long-edge cannot be printed.")},
         {"a paper smaller than the margins", sheetSetup(std::nullopt, Paper{QStringLiteral("Stamp"), 500, 600}),
          QStringLiteral("The margins leave nothing of the paper Stamp (9 x 11 mm) to print on.")},
@@ -791,14 +800,8 @@ TEST_F(PrintDialogOnRealQueue, WhatTheQueueDoesNotOfferIsRefusedInWords)
 {
     if (!haveQueue())
         GTEST_SKIP() << "no CUPS queue PavoPDF (scripts/start-test-printer.sh adds it as root)";
-    PrinterSetup twoSided;
-    twoSided.options = {{QStringLiteral("sides"), QStringLiteral("two-sided-long-edge")}};
-    const struct {
-        const char* what;
-        PrinterSetup chosen;
-        QString told;
-    } cases[] = {
-        {"two-sided on a one-sided queue", twoSided,
+    const RefusedSetup cases[] = {
+        {"two-sided on a one-sided queue", twoSidedSetup(),
          QStringLiteral("The printer PavoPDF cannot print with sides = two-sided-long-edge; it offers one-sided.")},
         {"a paper below the queue's smallest size", sheetSetup(Orientation::Portrait, Paper{{}, 567, 567}),
          QStringLiteral("The printer PavoPDF cannot print on the paper of its own size (10 x 10 mm).")},
