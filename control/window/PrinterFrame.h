@@ -39,7 +39,7 @@ struct PrinterFrameLinks {
 // The print settings dialog, fraPrinter: the printer, the copies, the
 // quality, zoom printing and the page range, filled afresh every time the
 // Print button opens it; "Printer Properties" opens the system's
-// printer-setup dialog, whose choice (the sheet, the printer's own options)
+// printer-setup dialog, whose choice (sheet, margins, the printer's own options)
 // the run that OK then starts prints with, for the printer it was made for;
 // OK prints and hides the frame, Cancel hides it.
 class PrinterFrame final : public QGroupBox {
