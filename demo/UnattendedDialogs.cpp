@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-UnattendedDialogs::UnattendedDialogs()
+UnattendedDialogs::UnattendedDialogs(QString program) : program_(std::move(program))
 {
     qApp->installEventFilter(this);
 }
@@ -35,7 +35,7 @@ void UnattendedDialogs::answer(QWidget& window)
 {
     if (auto* box = qobject_cast<QMessageBox*>(&window)) {
         messages_.append(box->text());
-        std::fprintf(stderr, "PavoPP1_LTR: message: %s\n",
+        std::fprintf(stderr, "%s: message: %s\n", qPrintable(program_),
                      qPrintable(box->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
         QAbstractButton* button = box->defaultButton();
         if (!button) {
@@ -48,7 +48,7 @@ void UnattendedDialogs::answer(QWidget& window)
         }
         if (!button && !box->buttons().isEmpty())
             button = box->buttons().constFirst();
-        std::fprintf(stderr, "PavoPP1_LTR: answered %s\n",
+        std::fprintf(stderr, "%s: answered %s\n", qPrintable(program_),
                      button ? qPrintable(button->text().remove(QLatin1Char('&'))) : "by closing it");
         if (button)
             button->click();
@@ -60,7 +60,7 @@ void UnattendedDialogs::answer(QWidget& window)
         handler_(window);
         return;
     }
-    std::fprintf(stderr, "PavoPP1_LTR: closed the window \"%s\"\n", qPrintable(window.windowTitle()));
+    std::fprintf(stderr, "%s: closed the window \"%s\"\n", qPrintable(program_), qPrintable(window.windowTitle()));
     if (auto* dialog = qobject_cast<QDialog*>(&window))
         dialog->reject();
     else

@@ -6,6 +6,7 @@
 // box) is handed to the handler, or else closed.
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -15,7 +16,8 @@ class QWidget;
 class UnattendedDialogs : public QObject {
     Q_OBJECT
 public:
-    UnattendedDialogs();
+    // `program` names the program in what is written to standard error.
+    explicit UnattendedDialogs(QString program = QStringLiteral("PavoPP1_LTR"));
 
     // What to do with a modal window that is no message box; it must end
     // the window's modal display.
@@ -30,6 +32,7 @@ protected:
 private:
     void answer(QWidget& window);
 
+    QString program_;
     std::function<void(QWidget&)> handler_;
     QStringList messages_;
 };

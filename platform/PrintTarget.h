@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrinterSetup.h"
+
 #include <QString>
 
 #include <memory>
@@ -14,6 +16,14 @@ class Surface;
 class PrintError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A printer setup the target cannot print: a paper or an option the printer
+// does not offer. The message says what, in words for the person who chose
+// it; nothing was begun.
+class PrinterSetupRefused : public PrintError {
+public:
+    using PrintError::PrintError;
 };
 
 // The print quality asked of a printer: the printer's own, one of the four
@@ -54,9 +64,11 @@ public:
     virtual QString name() const = 0;
     // 2 colour, 1 monochrome (text is then printed black).
     virtual int colourMode() const = 0;
-    // Starts a document named `title` at `quality`. Throws PrintError when
-    // the target cannot take one.
-    virtual std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality) = 0;
+    // Starts a document named `title` at `quality` on the sheet `setup`
+    // asks for. Throws PrinterSetupRefused when the target cannot print that
+    // setup, PrintError when it cannot take a document at all.
+    virtual std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality,
+                                                 const PrinterSetup& setup) = 0;
 };
 
 } // namespace Pavo::Internal

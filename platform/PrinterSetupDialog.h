@@ -1,6 +1,10 @@
 #pragma once
 
+#include "PrinterSetup.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace Pavo::Internal {
 
@@ -9,9 +13,11 @@ namespace Pavo::Internal {
 class PrinterSetupDialog {
 public:
     virtual ~PrinterSetupDialog() = default;
-    // Shows the dialog for the printer named; false when the person
-    // cancelled it or it could not be shown. Never throws.
-    virtual bool show(const QString& printer) = 0;
+    // Shows the dialog for the printer named, starting from what an earlier
+    // showing chose (nothing: from the printer's own setup); the setup
+    // chosen, or nothing when the person cancelled it or it could not be
+    // shown. Never throws.
+    virtual std::optional<PrinterSetup> show(const QString& printer, const std::optional<PrinterSetup>& earlier) = 0;
 };
 
 } // namespace Pavo::Internal

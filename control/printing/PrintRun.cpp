@@ -62,7 +62,7 @@ PrintOutcome PrintRun::run(const PrintJobSource& job, int lastPageIndex, const P
     };
 
     try {
-        std::unique_ptr<PrintDocument> document = target_.begin(title, settings.quality);
+        std::unique_ptr<PrintDocument> document = target_.begin(title, settings.quality, settings.setup);
         Surface& page = document->surface();
         RecordReplay replay(page, job.files, job.geometry, job.pictures);
         ReplaySettings replaySettings;
@@ -92,6 +92,11 @@ PrintOutcome PrintRun::run(const PrintJobSource& job, int lastPageIndex, const P
         PrintOutcome outcome;
         outcome.printed = true;
         outcome.sheets = document->pagesStarted();
+        return outcome;
+    } catch (const PrinterSetupRefused& e) {
+        const QString problem = QString::fromStdString(e.what());
+        PrintOutcome outcome = failed(problem, problem);
+        outcome.setupRefused = true;
         return outcome;
     } catch (const PrintError& e) {
         return failed(QString::fromStdString(e.what()), texts_.printerProblem);

@@ -18,6 +18,9 @@ struct PrintOutcome {
     int sheets = 0;
     // What went wrong, for a caller that reports it its own way.
     QString problem;
+    // The printer cannot print the setup chosen in "Printer Properties";
+    // another choice there may print.
+    bool setupRefused = false;
 };
 
 // The print run: replays the records of the settings' page range onto a
@@ -30,8 +33,10 @@ struct PrintOutcome {
 // which also brings the records' printer centering shifts (at 1 the spare
 // shift, which is 0). Text prints black when the settings say monochrome.
 //
-// A printer problem at any point (the target cannot start a document, a
-// sheet cannot be started, the document cannot be delivered) discards the
+// A setup the printer does not offer (a paper, margins, an option) is told
+// in its own words, before anything is drawn. A printer problem at any
+// point (the target cannot start a document, a sheet cannot be started,
+// the document cannot be delivered) discards the
 // document, so that nothing is printed in part or twice and no output file
 // is left, sounds a beep and shows the printer-problem message; the run
 // then returns. A range the job does not have, and an item file that no

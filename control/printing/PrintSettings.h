@@ -24,6 +24,9 @@ struct PrintSettings {
     int16_t firstPageNumber = 1;
     int16_t fromPage = 1;
     int16_t toPage = 1;
+    // The sheet and the printer's own options chosen in "Printer
+    // Properties"; as the printer is set up when nothing was chosen.
+    PrinterSetup setup;
 
     // The fixed values of printing without preview: every page of the job
     // once, at zoom 1 and the printer's own quality, the first page numbered

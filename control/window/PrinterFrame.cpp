@@ -167,6 +167,8 @@ void PrinterFrame::prepare()
     quality_->setCurrentIndex(0);
     zoomPrinting_->setCurrentIndex(0);
     zoomDefined_ = false;
+    chosenSetup_.reset();
+    chosenSetupFor_.clear();
 }
 
 void PrinterFrame::pageChosen(QComboBox* list, int16_t& member) { member = pageNumberOf(list->currentText()); }
@@ -197,8 +199,14 @@ void PrinterFrame::checkCopies()
 
 void PrinterFrame::showPrinterSetup()
 {
-    // Cancelled or failed, the dialog ends without a word; the lists stay.
-    links_.printerSetup.show(printers_->currentText());
+    // Cancelled or failed, the dialog ends without a word; the lists and an
+    // earlier choice stay.
+    const QString printer = printers_->currentText();
+    const std::optional<PrinterSetup> earlier = printer == chosenSetupFor_ ? chosenSetup_ : std::nullopt;
+    if (std::optional<PrinterSetup> chosen = links_.printerSetup.show(printer, earlier)) {
+        chosenSetup_ = std::move(chosen);
+        chosenSetupFor_ = printer;
+    }
 }
 
 PrintSettings PrinterFrame::settings() const
@@ -207,6 +215,9 @@ PrintSettings PrinterFrame::settings() const
                                                 zoomDefined_ ? 1 : 0, QString::number(fromPage_),
                                                 QString::number(toPage_), colourMode_, context_.job.firstPageNumber);
     s.monochrome = monochrome_;
+    // A setup made for another printer does not carry over to this one.
+    if (chosenSetup_ && chosenSetupFor_ == printers_->currentText())
+        s.setup = *chosenSetup_;
     return s;
 }
 
@@ -249,18 +260,23 @@ void PrinterFrame::confirm()
     struct HideAfterRun {
         QPushButton* button;
         PrinterFrame* frame;
+        bool keepFrame = false;
         ~HideAfterRun()
         {
             if (button)
                 button->hide();
-            frame->hide();
+            if (!keepFrame)
+                frame->hide();
         }
     };
     PrintOutcome outcome;
     {
-        const HideAfterRun hideAfter{cancelPrinting, this};
+        HideAfterRun hideAfter{cancelPrinting, this};
         const BusyPointer busy;
         outcome = links_.print(printer, chosen);
+        // A sheet the printer does not offer: the dialog stays, for another
+        // choice in Printer Properties.
+        hideAfter.keepFrame = outcome.setupRefused;
     }
     // The preview at its own zoom again. After a problem the run told, the
     // page stays as it is: drawing it again would tell a cut-short job file

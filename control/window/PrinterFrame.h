@@ -39,7 +39,9 @@ struct PrinterFrameLinks {
 // The print settings dialog, fraPrinter: the printer, the copies, the
 // quality, zoom printing and the page range, filled afresh every time the
 // Print button opens it; "Printer Properties" opens the system's
-// printer-setup dialog; OK prints and hides the frame, Cancel hides it.
+// printer-setup dialog, whose choice (sheet, margins, the printer's own options)
+// the run that OK then starts prints with, for the printer it was made for;
+// OK prints and hides the frame, Cancel hides it.
 class PrinterFrame final : public QGroupBox {
     Q_OBJECT
 public:
@@ -97,6 +99,10 @@ private:
     bool zoomDefined_ = false;
     bool monochrome_ = false;
     int colourMode_ = 2;
+    // What "Printer Properties" chose since the dialog opened, and for which
+    // printer.
+    std::optional<PrinterSetup> chosenSetup_;
+    QString chosenSetupFor_;
     // The copies box was typed in since it was last checked.
     bool copiesEdited_ = false;
 };

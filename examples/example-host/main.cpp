@@ -14,17 +14,27 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include "UnattendedDialogs.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
 
 // A small logo for the report, drawn here so the example needs no data file.
-QString writeLogo()
+// It is kept in the user's cache folder, where a later replay of the job
+// (pavo-render) finds it again, so that the job's folder holds the job files
+// only; written whole under a temporary name first, so that another run
+// never reads half a picture. When the cache cannot be written, it goes
+// into `scratch`, for this run only.
+QString writeLogo(const QTemporaryDir& scratch)
 {
     QImage logo(96, 48, QImage::Format_RGB32);
     logo.fill(QColor(0, 90, 160));
@@ -33,8 +43,17 @@ QString writeLogo()
     p.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
     p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("PAVO"));
     p.end();
-    const QString path = QDir::current().filePath(QStringLiteral("logo.png"));
-    logo.save(path);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        const QString path = QDir(cache).filePath(QStringLiteral("logo.png"));
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && logo.save(&file, "PNG") && file.commit())
+            return path;
+    }
+    std::fprintf(stderr, "example-host: cannot write the logo into %s; it lasts for this run only\n",
+                 qPrintable(cache));
+    const QString path = scratch.filePath(QStringLiteral("logo.png"));
+    logo.save(path, "PNG");
     return path;
 }
 
@@ -65,7 +84,10 @@ constexpr const char* kUsage =
     "Records a two-page report with the print-preview control into the job\n"
     "files pavo.rpt and pavo.dfn of DIRECTORY (default: the current one) and\n"
     "shows the preview window until it is closed (without a display: quits\n"
-    "once the job is recorded).\n"
+    "once the job is recorded). A run nobody watches (--screenshot, or no\n"
+    "display) answers every message box with its default button and writes\n"
+    "its text to standard error. The report's logo is kept in the user's\n"
+    "cache folder, so that DIRECTORY holds the job files only.\n"
     "\n"
     "  --screenshot FILE   do not wait for a person: end the job and write the\n"
     "                      whole preview window, toolbar and first page, to\n"
@@ -199,6 +221,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // A run nobody watches (a screenshot, or no display) answers the
+    // control's message boxes with their default buttons, their texts on
+    // standard error, as "Not found any more" after a search without a hit.
+    std::unique_ptr<UnattendedDialogs> unattended;
+    if (arguments->screenshot || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        unattended = std::make_unique<UnattendedDialogs>(QStringLiteral("example-host"));
+
     try {
         PavoPP1LTR preview;
         preview.StartPavoPrintPreview();
@@ -209,7 +238,7 @@ int main(int argc, char** argv)
                              QStringLiteral("Arial"), 8, false, true, false, 0x00808080);
         preview.PrintingLineAbovePagenumber(QStringLiteral("_"));
 
-        preview.printPicture(writeLogo(), Pavo::A3_AlignPicHorizontalLeft, Pavo::A1_AlignPicVerticalTop);
+        preview.printPicture(writeLogo(scratch), Pavo::A3_AlignPicHorizontalLeft, Pavo::A1_AlignPicVerticalTop);
         preview.PrintHeader();
 
         preview.setFontName(QStringLiteral("Arial"));

@@ -1,6 +1,7 @@
 // The example host's screenshot of the preview window, run as a person
 // would run it.
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinterInfo>
@@ -17,20 +18,30 @@ struct HostRun {
     bool finished = false;
     int status = -1;
     QString output;
+    QString errors;
 };
 
-HostRun runHost(const QStringList& arguments)
+// The host run in `workingDirectory` (when one is given); a run that has
+// not finished within a minute is stopped and counts as not finished.
+HostRun runHost(const QStringList& arguments, const QString& workingDirectory = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.start(kHost, arguments);
     HostRun run;
     run.finished = process.waitForFinished(60000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
     if (run.finished && process.exitStatus() == QProcess::NormalExit)
         run.status = process.exitCode();
     run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
@@ -92,6 +103,45 @@ TEST_P(ExampleHost, ShowsThePrintSettingsDialogOverThePageWhenAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, ExampleHost, ::testing::Values(1, 2));
+
+// Nobody is there to close "Not found any more": the screenshot run answers
+// it with its button, says so on standard error, and writes the window.
+TEST(ExampleHostUnattended, ASearchWithoutAHitIsAnsweredAndTheScreenshotWritten)
+{
+    if (!QFileInfo(kHost).isExecutable())
+        GTEST_SKIP() << "the example host is not built";
+    QTemporaryDir job;
+    const QString file = job.filePath(QStringLiteral("window.png"));
+    const HostRun run = runHost({QStringLiteral("--screenshot"), file, QStringLiteral("--search"),
+                                 QStringLiteral("No such words"), job.path()});
+    ASSERT_TRUE(run.finished) << "the run waited for a message box nobody answers";
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("example-host: message: \"No such words\" Not found any more")))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("example-host: answered OK"))) << run.errors.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(1024, 768));
+}
+
+// The job's folder, given or the current one, holds the job files and
+// nothing else after a run (the screenshot goes elsewhere here).
+TEST(ExampleHostUnattended, OnlyTheJobFilesAreLeftInTheJobsFolder)
+{
+    if (!QFileInfo(kHost).isExecutable())
+        GTEST_SKIP() << "the example host is not built";
+    for (const bool folderGiven : {false, true}) {
+        SCOPED_TRACE(folderGiven ? "folder given" : "the current folder");
+        QTemporaryDir job;
+        QTemporaryDir pictures;
+        QStringList arguments{QStringLiteral("--screenshot"), pictures.filePath(QStringLiteral("window.png"))};
+        if (folderGiven)
+            arguments << job.path();
+        const HostRun run = runHost(arguments, folderGiven ? QString() : job.path());
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_EQ(QDir(job.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{QStringLiteral("pavo.dfn"), QStringLiteral("pavo.rpt")}));
+    }
+}
 
 TEST(ExampleHostArguments, HelpExplainsAndABadRatioIsRefused)
 {

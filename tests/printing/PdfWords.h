@@ -1,13 +1,15 @@
 #pragma once
 
 // The words of a PDF file as poppler's pdftotext -bbox finds them, and its
-// page count from pdfinfo: what the printed output is checked against.
+// page count and first sheet from pdfinfo: what the printed output is
+// checked against.
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace Pavo::Internal::test {
@@ -58,6 +60,32 @@ inline int pdfPageCount(const QString& pdf)
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     const auto m = pages.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The first sheet of a PDF as a person sees it, points: its page size
+// turned by the page's rotation (a printer queue may hand on a landscape
+// page as an upright one turned by 90 degrees). Zero when pdfinfo cannot
+// tell.
+struct PdfSheet {
+    double width = 0;
+    double height = 0;
+    int rotation = 0;
+};
+
+inline PdfSheet pdfSheet(const QString& pdf)
+{
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    static const QRegularExpression rotation(QStringLiteral("Page rot:\\s+(\\d+)"));
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const auto s = size.match(info);
+    if (!s.hasMatch())
+        return {};
+    PdfSheet sheet{s.captured(1).toDouble(), s.captured(2).toDouble(), 0};
+    if (const auto r = rotation.match(info); r.hasMatch())
+        sheet.rotation = r.captured(1).toInt();
+    if (sheet.rotation % 180 == 90)
+        std::swap(sheet.width, sheet.height);
+    return sheet;
 }
 
 } // namespace Pavo::Internal::test

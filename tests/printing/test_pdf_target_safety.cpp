@@ -140,7 +140,7 @@ TEST_F(PdfTargetSafety, ALinkPlantedWhereTheDocumentIsWrittenNeverRedirectsIt)
     // Right after the document is begun: deterministic.
     {
         QtPdfFileTarget target(pdf, fallbackSheetLayout());
-        auto document = target.begin(QStringLiteral("planted after begin"), PrintQuality{300});
+        auto document = target.begin(QStringLiteral("planted after begin"), PrintQuality{300}, PrinterSetup{});
         const QString temporary = temporaryIn();
         ASSERT_FALSE(temporary.isEmpty());
         ASSERT_TRUE(QFile::remove(temporary));
@@ -163,7 +163,7 @@ TEST_F(PdfTargetSafety, ALinkPlantedWhereTheDocumentIsWrittenNeverRedirectsIt)
     bool printed = false;
     {
         QtPdfFileTarget target(pdf, fallbackSheetLayout());
-        auto document = target.begin(QStringLiteral("planted at creation"), PrintQuality{300});
+        auto document = target.begin(QStringLiteral("planted at creation"), PrintQuality{300}, PrinterSetup{});
         printed = drawAndFinish(*document);
     }
     if (!planter.planted())

@@ -212,7 +212,7 @@ TEST_F(PrintFailures, ADocumentNeverFinishedLeavesNoFile)
     const QString path = out.filePath(QStringLiteral("abandoned.pdf"));
     {
         QtPdfFileTarget target(path, fallbackSheetLayout());
-        auto document = target.begin(QStringLiteral("abandoned"), PrintQuality{600});
+        auto document = target.begin(QStringLiteral("abandoned"), PrintQuality{600}, PrinterSetup{});
         document->surface().print(QStringLiteral("half"));
         document->newPage();
         document->surface().print(QStringLiteral("done"));
@@ -338,7 +338,7 @@ TEST_F(OwnQueue, AStoppedQueueOrOneThatRefusesJobsShowsThePrinterProblem)
 TEST_F(OwnQueue, AQueueRemovedWhileTheDocumentIsDrawnIsReportedAtTheEnd)
 {
     QtPrinterQueueTarget target(ownQueue());
-    auto document = target.begin(QStringLiteral("removed"), PrintQuality{});
+    auto document = target.begin(QStringLiteral("removed"), PrintQuality{}, PrinterSetup{});
     document->surface().print(QStringLiteral("drawn"));
     ASSERT_EQ(runQuietly(QStringLiteral("lpadmin"), {QStringLiteral("-x"), ownQueue()}), 0);
     added = false;

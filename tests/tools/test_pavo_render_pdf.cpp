@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,10 +95,16 @@ TEST_F(PavoRenderPdf, ARelativePathIsTheCurrentDirectorysAndNoFileTheJobReadsCan
     EXPECT_EQ(pdfPageCount(outDir.filePath(QStringLiteral("relative.pdf"))), 2);
     EXPECT_FALSE(QFileInfo::exists(jobDir.filePath(QStringLiteral("relative.pdf"))));
 
-    const QStringList inputs = {QStringLiteral("pavo.rpt"), QStringLiteral("pavo.dfn"), QStringLiteral("logo.png")};
+    // The example host keeps its job's logo in its cache folder ("Example
+    // host" below the user's cache).
+    const QString logo = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                             .filePath(QStringLiteral("Example host/logo.png"));
+    ASSERT_TRUE(QFileInfo::exists(logo));
+    const QStringList inputs = {jobDir.filePath(QStringLiteral("pavo.rpt")), jobDir.filePath(QStringLiteral("pavo.dfn")),
+                                logo};
     std::vector<QByteArray> before;
     for (const QString& input : inputs)
-        before.push_back(contentOf(jobDir.filePath(input)));
+        before.push_back(contentOf(input));
     const QString hardLink = outDir.filePath(QStringLiteral("items-again"));
     ASSERT_EQ(::link(QFile::encodeName(jobDir.filePath(QStringLiteral("pavo.rpt"))).constData(),
                      QFile::encodeName(hardLink).constData()),
@@ -109,7 +116,7 @@ TEST_F(PavoRenderPdf, ARelativePathIsTheCurrentDirectorysAndNoFileTheJobReadsCan
     const std::vector<Case> cases = {
         {QStringLiteral("pavo.rpt"), jobDir.path()},
         {QStringLiteral("./pavo.dfn"), jobDir.path()},
-        {jobDir.filePath(QStringLiteral("logo.png")), outDir.path()},
+        {logo, outDir.path()},
         {hardLink, outDir.path()},
     };
     for (const Case& c : cases) {
@@ -119,7 +126,7 @@ TEST_F(PavoRenderPdf, ARelativePathIsTheCurrentDirectorysAndNoFileTheJobReadsCan
         EXPECT_TRUE(refused.errors.contains(QLatin1String("being read"))) << refused.errors.toStdString();
     }
     for (qsizetype i = 0; i < inputs.size(); ++i)
-        EXPECT_EQ(contentOf(jobDir.filePath(inputs[i])), before[static_cast<std::size_t>(i)]) << inputs[i].toStdString();
+        EXPECT_EQ(contentOf(inputs[i]), before[static_cast<std::size_t>(i)]) << inputs[i].toStdString();
 }
 
 TEST_F(PavoRenderPdf, ADeviceOrAPipeNamedAsTheTargetIsRefusedAndLeftAsItIs)

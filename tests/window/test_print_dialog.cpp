@@ -60,8 +60,9 @@ protected:
     QString pdf() const { return dir.filePath(QStringLiteral("printed.pdf")); }
 
     // A job of `pages` pages numbered from `firstPage`, ended, in a window
-    // that has the focus.
-    PavoPP1LTR& job(int pages, int16_t firstPage = 1)
+    // that has the focus; with `rightAligned`, that text ends the first
+    // page's second line at the right margin.
+    PavoPP1LTR& job(int pages, int16_t firstPage = 1, const QString& rightAligned = {})
     {
         PavoPP1LTR& c = make();
         c.StartPavoPrintPreview();
@@ -70,6 +71,8 @@ protected:
         c.setFontSize(12);
         for (int p = 1; p <= pages; ++p) {
             c.printText(QStringLiteral("Sheet %1 of the job").arg(p), Pavo::A2_JumpToNextLine);
+            if (p == 1 && !rightAligned.isEmpty())
+                c.RightIT(rightAligned, Pavo::A2_JumpToNextLine);
             if (p < pages)
                 c.printPage();
         }
@@ -113,6 +116,14 @@ protected:
         QTest::keyClicks(copies.lineEdit(), text);
         list("cboQuality").setFocus();
         QApplication::processEvents();
+    }
+
+    // "Printer Properties" pressed and answered with `chosen`.
+    void choosePrinterProperties(const PrinterSetup& chosen)
+    {
+        printerSetup->accept = true;
+        printerSetup->chosen = chosen;
+        click("cmdPrintSetup");
     }
 
     std::vector<ListedPrinters::Printer> installed{{QStringLiteral("Office colour"), 2},
@@ -462,6 +473,158 @@ TEST_F(PrintDialog, PrinterPropertiesCancelledLeavesTheDialogAsItWas)
     EXPECT_TRUE(messages->shown.empty());
 }
 
+using Orientation = PrinterSetup::Orientation;
+using Paper = PrinterSetup::Paper;
+const Paper kLetter{QStringLiteral("Letter"), 12240, 15840};
+const Paper kA5{QStringLiteral("A5"), 8391, 11906};
+
+PrinterSetup sheetSetup(std::optional<Orientation> orientation, std::optional<Paper> paper = {},
+                        std::optional<PrinterSetup::Margins> margins = {})
+{
+    PrinterSetup setup;
+    setup.orientation = orientation;
+    setup.paper = std::move(paper);
+    setup.margins = margins;
+    return setup;
+}
+
+// A printer option no PDF file and no one-sided printer can take.
+PrinterSetup twoSidedSetup()
+{
+    PrinterSetup setup;
+    setup.options = {{QStringLiteral("sides"), QStringLiteral("two-sided-long-edge")}};
+    return setup;
+}
+
+// A setup chosen in Printer Properties and what the person is told of it.
+struct RefusedSetup {
+    const char* what;
+    PrinterSetup chosen;
+    QString told;
+};
+
+// The word `text` on the first sheet of `pdf`.
+std::optional<PdfWord> firstSheetWord(const QString& pdf, const QString& text)
+{
+    for (const PdfWord& w : pdfWords(pdf))
+        if (w.page == 1 && w.text == text)
+            return w;
+    return std::nullopt;
+}
+
+// Landscape, the paper, the margins, chosen in Printer Properties, are the
+// sheet the run prints on: a right-aligned text ends at the right margin of
+// that sheet, not of the upright one the job was laid out on, and inch
+// margins in place of the sheet's own 378 twips move it 53.1 points in.
+TEST_F(PrintDialog, TheSheetChosenInPrinterPropertiesIsTheSheetPrinted)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    job(1, 1, QStringLiteral("Rightmost"));
+    const struct {
+        const char* what;
+        std::optional<PrinterSetup> chosen;
+        QSizeF sheet; // points, as seen
+        double marginIn = 0; // points beyond the sheet's own right margin
+    } cases[] = {
+        {"no Printer Properties", std::nullopt, {595.3, 841.9}},
+        {"landscape", sheetSetup(Orientation::Landscape), {841.9, 595.3}},
+        {"letter upright", sheetSetup(Orientation::Portrait, kLetter), {612, 792}},
+        {"letter landscape", sheetSetup(Orientation::Landscape, kLetter), {792, 612}},
+        {"A5 in the printer's own orientation", sheetSetup(std::nullopt, kA5), {419.5, 595.3}},
+        {"inch margins", sheetSetup(Orientation::Landscape, std::nullopt, PrinterSetup::Margins{1440, 1440, 1440, 1440}),
+         {841.9, 595.3}, 53.1},
+    };
+    std::optional<double> rightGap;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(pdf());
+        openDialog();
+        if (c.chosen)
+            choosePrinterProperties(*c.chosen);
+        click("cmdOK");
+        ASSERT_TRUE(messages->shown.empty()) << qPrintable(messages->shown[0].text);
+        EXPECT_FALSE(frame().isVisible());
+        const PdfSheet sheet = pdfSheet(pdf());
+        EXPECT_NEAR(sheet.width, c.sheet.width(), 1);
+        EXPECT_NEAR(sheet.height, c.sheet.height(), 1);
+        const auto right = firstSheetWord(pdf(), QStringLiteral("Rightmost"));
+        ASSERT_TRUE(right);
+        if (!rightGap)
+            rightGap = sheet.width - right->xMax;
+        EXPECT_NEAR(sheet.width - right->xMax, *rightGap + c.marginIn, 1) << "the right margin is the chosen sheet's";
+    }
+}
+
+// The choice is for the printer it was made on and for this opening of the
+// dialog; a later showing of Printer Properties starts from it, and one
+// cancelled keeps it.
+TEST_F(PrintDialog, APrinterPropertiesChoiceHoldsForItsPrinterUntilTheDialogOpensAgain)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    job(1);
+    const auto printedLandscape = [this] {
+        const PdfSheet sheet = pdfSheet(pdf());
+        return sheet.width > sheet.height;
+    };
+
+    openDialog();
+    choosePrinterProperties(sheetSetup(Orientation::Landscape));
+    printerSetup->accept = false;
+    click("cmdPrintSetup");
+    ASSERT_EQ(printerSetup->startedFrom.size(), 2u);
+    EXPECT_EQ(printerSetup->startedFrom[0], std::nullopt) << "the first showing starts from the printer's own setup";
+    EXPECT_EQ(printerSetup->startedFrom[1], sheetSetup(Orientation::Landscape));
+    click("cmdOK");
+    EXPECT_TRUE(printedLandscape()) << "a cancelled showing keeps the earlier choice";
+
+    openDialog();
+    click("cmdOK");
+    EXPECT_FALSE(printedLandscape()) << "a new opening starts from the printer's own setup";
+
+    openDialog();
+    choosePrinterProperties(sheetSetup(Orientation::Landscape));
+    choose("cboDevicePrinter", QStringLiteral("Office colour"));
+    click("cmdOK");
+    EXPECT_EQ(targetsMadeFor.last(), "Office colour");
+    EXPECT_FALSE(printedLandscape()) << "a choice made on another printer";
+    EXPECT_TRUE(messages->shown.empty());
+}
+
+// What the printer cannot print is told in words before a sheet is begun;
+// the dialog stays open for another choice, which then prints.
+TEST_F(PrintDialog, ASetupThePrinterDoesNotOfferIsToldAndTheDialogStays)
+{
+    const RefusedSetup cases[] = {
+        {"a printer option, which a PDF file cannot take", twoSidedSetup(),
+         QStringLiteral("A PDF file takes no printer options: sides = two-sided-long-edge cannot be printed.")},
+        {"a paper smaller than the margins", sheetSetup(std::nullopt, Paper{QStringLiteral("Stamp"), 500, 600}),
+         QStringLiteral("The margins leave nothing of the paper Stamp (9 x 11 mm) to print on.")},
+    };
+    job(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->shown.clear();
+        messages->beeps = 0;
+        openDialog();
+        choosePrinterProperties(c.chosen);
+        click("cmdOK");
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown[0].text, c.told);
+        EXPECT_EQ(messages->beeps, 1);
+        EXPECT_TRUE(frame().isVisible());
+        EXPECT_FALSE(child<QWidget>("cmdCancelPrinting")->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(QFileInfo::exists(pdf()));
+    }
+    choosePrinterProperties(sheetSetup(Orientation::Landscape));
+    click("cmdOK");
+    EXPECT_EQ(messages->shown.size(), 1u);
+    EXPECT_FALSE(frame().isVisible());
+    EXPECT_TRUE(QFileInfo::exists(pdf()));
+}
+
 TEST_F(PrintDialog, CaptionsAndListEntriesCanBeReplaced)
 {
     PavoPP1LTR& c = job(1);
@@ -499,13 +662,48 @@ protected:
         services.printers = std::make_unique<QtPrinterService>();
         services.makePrintTarget = {};
     }
+
+    static bool haveQueue()
+    {
+        const auto names = QtPrinterService().printerNames();
+        return std::find(names.begin(), names.end(), kQueue) != names.end();
+    }
+
+    // The PDF cups-pdf wrote for a job of this process since `started`,
+    // once it holds `sheets` sheets; empty when none appears within 20
+    // seconds. cups-pdf names it after the job's title and writes it where
+    // its configuration says.
+    static QString cupsPdfOutput(const QDateTime& started, int sheets)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            for (const QString& place : places()) {
+                const QFileInfoList found =
+                    QDir(place).entryInfoList({QStringLiteral("PavoPP1LTR*.pdf")}, QDir::Files, QDir::Time);
+                for (const QFileInfo& f : found) {
+                    // The file appears before cups-pdf has finished writing it.
+                    if (f.lastModified() >= started && pdfPageCount(f.filePath()) == sheets)
+                        return f.filePath();
+                }
+            }
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    static QStringList places()
+    {
+        return {QStringLiteral("/var/spool/cups-pdf/ANONYMOUS"), QDir::homePath() + QStringLiteral("/PDF")};
+    }
+
+    static inline const QString kQueue = QStringLiteral("PavoPDF");
 };
 
 TEST_F(PrintDialogOnRealQueue, OkPrintsTheCopiesOnTheCupsPdfQueue)
 {
-    const QString queue = QStringLiteral("PavoPDF");
-    const auto names = QtPrinterService().printerNames();
-    if (std::find(names.begin(), names.end(), queue) == names.end())
+    const QString queue = kQueue;
+    if (!haveQueue())
         GTEST_SKIP() << "no CUPS queue PavoPDF (scripts/start-test-printer.sh adds it as root)";
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     job(1);
@@ -516,35 +714,113 @@ TEST_F(PrintDialogOnRealQueue, OkPrintsTheCopiesOnTheCupsPdfQueue)
     EXPECT_TRUE(messages->shown.empty()) << (messages->shown.empty() ? "" : qPrintable(messages->shown[0].text));
     EXPECT_FALSE(frame().isVisible());
 
-    // cups-pdf writes the job, named after its title, where its
-    // configuration says; a machine where it does not is told, not failed.
+    // A machine where cups-pdf writes elsewhere is told, not failed.
     if (!havePoppler())
         return;
-    const QStringList places = {QStringLiteral("/var/spool/cups-pdf/ANONYMOUS"),
-                                QDir::homePath() + QStringLiteral("/PDF")};
-    QString printed;
-    QElapsedTimer waited;
-    waited.start();
-    while (printed.isEmpty() && waited.elapsed() < 20000) {
-        for (const QString& place : places) {
-            const QFileInfoList found =
-                QDir(place).entryInfoList({QStringLiteral("PavoPP1LTR*.pdf")}, QDir::Files, QDir::Time);
-            for (const QFileInfo& f : found) {
-                // The file appears before cups-pdf has finished writing it.
-                if (f.lastModified() >= started && pdfPageCount(f.filePath()) == 3)
-                    printed = f.filePath();
-            }
-        }
-        if (printed.isEmpty())
-            QThread::msleep(100);
-    }
+    const QString printed = cupsPdfOutput(started, 3);
     if (printed.isEmpty()) {
         std::cout << "[   NOTE   ] the queue took the job; no three-sheet cups-pdf output was found in "
-                  << places.join(QStringLiteral(", ")).toStdString() << "\n";
+                  << places().join(QStringLiteral(", ")).toStdString() << "\n";
         return;
     }
     EXPECT_EQ(pdfPageCount(printed), 3);
     QFile::remove(printed);
+}
+
+// Whether the first text line of `pdf`'s first sheet runs along the
+// sheet's long side, as the lines of a landscape page do once a printer
+// has laid the page on upright paper: the spread of the first four words
+// across the sheet and down it. ("Sheet 1 of the job" is five words upright;
+// turned, cups-pdf's text is a word per glyph.)
+bool firstLineRunsAlongTheLongSide(const QString& pdf, const PdfSheet& sheet)
+{
+    constexpr std::size_t kFirstWords = 4;
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    if (words.size() < kFirstWords)
+        return false;
+    const auto spread = [&](auto coordinate) {
+        const auto [low, high] = std::minmax_element(words.begin(), words.begin() + kFirstWords,
+                                                     [&](const PdfWord& a, const PdfWord& b) {
+                                                         return coordinate(a) < coordinate(b);
+                                                     });
+        return coordinate(*high) - coordinate(*low);
+    };
+    const double across = spread([](const PdfWord& w) { return w.xMin; });
+    const double down = spread([](const PdfWord& w) { return w.yMin; });
+    return sheet.width > sheet.height ? across > down : down > across;
+}
+
+// Landscape Letter chosen in Printer Properties reaches the CUPS queue: the
+// PDF cups-pdf makes of the job is a Letter sheet carrying a landscape page
+// (cups-pdf lays it on the upright sheet, turned), where the same job
+// without a choice is an upright A4 page.
+TEST_F(PrintDialogOnRealQueue, PrinterPropertiesLandscapeLetterPrintsALandscapeLetterPageOnTheQueue)
+{
+    if (!haveQueue())
+        GTEST_SKIP() << "no CUPS queue PavoPDF (scripts/start-test-printer.sh adds it as root)";
+    if (!havePoppler())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const struct {
+        const char* what;
+        std::optional<PrinterSetup> chosen;
+        QSizeF paper; // points, upright
+        bool landscape;
+    } cases[] = {
+        {"no Printer Properties", std::nullopt, {595.3, 841.9}, false},
+        {"landscape Letter", sheetSetup(Orientation::Landscape, kLetter), {612, 792}, true},
+    };
+    job(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        openDialog();
+        choose("cboDevicePrinter", kQueue);
+        if (c.chosen)
+            choosePrinterProperties(*c.chosen);
+        click("cmdOK");
+        ASSERT_TRUE(messages->shown.empty()) << qPrintable(messages->shown[0].text);
+        const QString printed = cupsPdfOutput(started, 2);
+        if (printed.isEmpty()) {
+            std::cout << "[   NOTE   ] the queue took the job; no two-sheet cups-pdf output was found in "
+                      << places().join(QStringLiteral(", ")).toStdString() << "\n";
+            return;
+        }
+        const PdfSheet sheet = pdfSheet(printed);
+        EXPECT_NEAR(std::min(sheet.width, sheet.height), c.paper.width(), 1);
+        EXPECT_NEAR(std::max(sheet.width, sheet.height), c.paper.height(), 1);
+        EXPECT_EQ(firstLineRunsAlongTheLongSide(printed, sheet), c.landscape);
+        QFile::remove(printed);
+    }
+}
+
+// CUPS tells what the queue offers: a value it does not offer for one of
+// its options, or a paper outside its sizes, is refused naming it, and the
+// dialog stays open.
+TEST_F(PrintDialogOnRealQueue, WhatTheQueueDoesNotOfferIsRefusedInWords)
+{
+    if (!haveQueue())
+        GTEST_SKIP() << "no CUPS queue PavoPDF (scripts/start-test-printer.sh adds it as root)";
+    const RefusedSetup cases[] = {
+        {"two-sided on a one-sided queue", twoSidedSetup(),
+         QStringLiteral("The printer PavoPDF cannot print with sides = two-sided-long-edge; it offers one-sided.")},
+        {"a paper below the queue's smallest size", sheetSetup(Orientation::Portrait, Paper{{}, 567, 567}),
+         QStringLiteral("The printer PavoPDF cannot print on the paper of its own size (10 x 10 mm).")},
+        {"margins wider than the sheet",
+         sheetSetup(Orientation::Portrait, std::nullopt, PrinterSetup::Margins{8000, 720, 8000, 720}),
+         QStringLiteral("The margins leave nothing of the sheet to print on.")},
+    };
+    job(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->shown.clear();
+        openDialog();
+        choose("cboDevicePrinter", kQueue);
+        choosePrinterProperties(c.chosen);
+        click("cmdOK");
+        ASSERT_EQ(messages->shown.size(), 1u);
+        EXPECT_EQ(messages->shown[0].text, c.told);
+        EXPECT_TRUE(frame().isVisible());
+    }
 }
 
 } // namespace

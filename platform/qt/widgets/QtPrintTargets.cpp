@@ -11,9 +11,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -34,12 +36,72 @@ constexpr qint64 kTailLength = 64;
     throw PrintError(message.toStdString());
 }
 
-QPageLayout pageLayoutOf(const SheetLayout& layout)
+QPageLayout::Orientation orientationOf(const PrinterSetup& setup, QPageLayout::Orientation own)
 {
-    const QSizeF points = layout.sheet / kTwipsPerPoint;
-    const QMarginsF margins = layout.margins / kTwipsPerPoint;
-    return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, margins, QPageLayout::Point, QMarginsF());
+    if (!setup.orientation)
+        return own;
+    return *setup.orientation == PrinterSetup::Orientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait;
+}
+
+QPageSize pageSizeOf(const PrinterSetup::Paper& paper)
+{
+    const QSizeF points = QSizeF(paper.width, paper.height) / kTwipsPerPoint;
+    return QPageSize(points, QPageSize::Point, paper.name, QPageSize::FuzzyMatch);
+}
+
+// The paper's name and size, for messages: "A4 (210 x 297 mm)".
+QString describe(const PrinterSetup::Paper& paper)
+{
+    constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+    return QStringLiteral("%1 (%2 x %3 mm)")
+        .arg(paper.name.isEmpty() ? QStringLiteral("of its own size") : paper.name)
+        .arg(std::round(paper.width / kTwipsPerMillimetre))
+        .arg(std::round(paper.height / kTwipsPerMillimetre));
+}
+
+[[noreturn]] void refuse(const QString& message)
+{
+    throw PrinterSetupRefused(message.toStdString());
+}
+
+QMarginsF marginsOf(const PrinterSetup::Margins& m) { return QMarginsF(m.left, m.top, m.right, m.bottom); }
+
+// Refuses margins below 0 and margins that leave nothing of the sheet of
+// `layout` to print on.
+void requirePrintableArea(const QPageLayout& layout, const PrinterSetup& setup)
+{
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        refuse(QStringLiteral("A margin cannot be below 0."));
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    if (full.width() <= margins.left() + margins.right() || full.height() <= margins.top() + margins.bottom()) {
+        const QString paper =
+            setup.paper ? QStringLiteral("the paper %1").arg(describe(*setup.paper)) : QStringLiteral("the sheet");
+        refuse(QStringLiteral("The margins leave nothing of %1 to print on.").arg(paper));
+    }
+}
+
+// The sheet of a PDF file for `setup`: its paper in place of the layout's
+// sheet and its margins in place of the layout's, turned as the setup says.
+// A PDF takes no printer options.
+QPageLayout pageLayoutOf(const SheetLayout& layout, const PrinterSetup& setup)
+{
+    if (!setup.options.empty())
+        refuse(QStringLiteral("A PDF file takes no printer options: %1 = %2 cannot be printed.")
+                   .arg(setup.options.front().first, setup.options.front().second));
+    const QMarginsF margins = setup.margins ? marginsOf(*setup.margins) : layout.margins;
+    const QPageSize size = setup.paper ? pageSizeOf(*setup.paper)
+                                       : QPageSize(layout.sheet / kTwipsPerPoint, QPageSize::Point, QString(),
+                                                   QPageSize::ExactMatch);
+    // Without minimum margins, so that the layout holds the margins as they
+    // are asked for and the check below sees them.
+    QPageLayout pdf(size, orientationOf(setup, QPageLayout::Portrait), QMarginsF(), QPageLayout::Point, QMarginsF());
+    pdf.setMode(QPageLayout::FullPageMode);
+    pdf.setMargins(margins / kTwipsPerPoint);
+    requirePrintableArea(pdf, setup);
+    pdf.setMode(QPageLayout::StandardMode);
+    return pdf;
 }
 
 // Whether the PDF drawn into `pdf` ends as its writer ends a complete one.
@@ -155,7 +217,8 @@ private:
 // this process can open and streamed to the queue from there.
 class PdfQueueOutput final : public PdfOutput {
 public:
-    PdfQueueOutput(QString queue, QString title) : queue_(std::move(queue)), title_(std::move(title))
+    PdfQueueOutput(QString queue, QString title, std::vector<std::pair<QByteArray, QByteArray>> options)
+        : queue_(std::move(queue)), title_(std::move(title)), options_(std::move(options))
     {
         file_.setFileTemplate(QDir(QDir::tempPath()).filePath(QStringLiteral("pavo-print.XXXXXX.pdf")));
         if (!file_.open())
@@ -170,7 +233,12 @@ public:
             fail(*problem);
         const QByteArray queue = queue_.toLocal8Bit();
         const QByteArray title = title_.toUtf8();
-        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), 0, nullptr);
+        cups_option_t* options = nullptr;
+        int count = 0;
+        for (const auto& [name, value] : options_)
+            count = cupsAddOption(name.constData(), value.constData(), count, &options);
+        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, options);
+        cupsFreeOptions(count, options);
         if (job <= 0)
             refused();
         if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1) !=
@@ -206,8 +274,105 @@ private:
 
     QString queue_;
     QString title_;
+    std::vector<std::pair<QByteArray, QByteArray>> options_;
     QTemporaryFile file_;
 };
+
+// A queue's description of what it offers, as CUPS gives it.
+class QueueOffer {
+public:
+    explicit QueueOffer(const QString& queue) : name_(queue.toLocal8Bit())
+    {
+        dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.constData(), nullptr);
+        if (dest_)
+            info_ = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+    }
+    ~QueueOffer()
+    {
+        if (info_)
+            cupsFreeDestInfo(info_);
+        if (dest_)
+            cupsFreeDests(1, dest_);
+    }
+    QueueOffer(const QueueOffer&) = delete;
+    QueueOffer& operator=(const QueueOffer&) = delete;
+
+    // Whether the queue offers `value` for `option`. An option the queue
+    // does not describe is taken as it is (a driver's own option, which
+    // CUPS hands to the driver unchecked).
+    bool offers(const QByteArray& option, const QByteArray& value) const
+    {
+        if (!info_ || !cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, option.constData()))
+            return true;
+        return cupsCheckDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, option.constData(), value.constData()) != 0;
+    }
+
+    // The values the queue offers for `option`, for a message; empty when
+    // they are not a short list of words.
+    QString offered(const QByteArray& option) const
+    {
+        constexpr int kListed = 12;
+        ipp_attribute_t* values =
+            info_ ? cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest_, info_, option.constData()) : nullptr;
+        if (!values || ippGetCount(values) > kListed)
+            return {};
+        QStringList words;
+        for (int i = 0; i < ippGetCount(values); ++i) {
+            const ipp_tag_t tag = ippGetValueTag(values);
+            if (tag == IPP_TAG_INTEGER || tag == IPP_TAG_ENUM)
+                words << QString::number(ippGetInteger(values, i));
+            else if (const char* word = ippGetString(values, i, nullptr))
+                words << QString::fromUtf8(word);
+        }
+        return words.join(QStringLiteral(", "));
+    }
+
+private:
+    QByteArray name_;
+    cups_dest_t* dest_ = nullptr;
+    cups_dinfo_t* info_ = nullptr;
+};
+
+// The CUPS name of a paper: a standard size's own name, else a custom one.
+QByteArray mediaName(const PrinterSetup::Paper& paper)
+{
+    // PWG sizes are hundredths of a millimetre.
+    const auto hundredths = [](double twips) { return static_cast<int>(std::lround(twips * 2540.0 / 1440.0)); };
+    const int width = hundredths(paper.width);
+    const int height = hundredths(paper.height);
+    if (const pwg_media_t* media = pwgMediaForSize(width, height); media && media->pwg)
+        return QByteArray(media->pwg);
+    char name[128];
+    pwgFormatSizeName(name, sizeof name, "custom", nullptr, width, height, nullptr);
+    return QByteArray(name);
+}
+
+// The job options that print `setup` on `queue`: the paper and the
+// printer's own options. The orientation needs none: the document's pages
+// are drawn turned. Throws PrinterSetupRefused for what the queue does not
+// offer.
+std::vector<std::pair<QByteArray, QByteArray>> jobOptions(const QString& queue, const PrinterSetup& setup)
+{
+    const QueueOffer offer(queue);
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+    if (setup.paper) {
+        const QByteArray media = mediaName(*setup.paper);
+        if (!offer.offers("media", media))
+            refuse(QStringLiteral("The printer %1 cannot print on the paper %2.").arg(queue, describe(*setup.paper)));
+        options.emplace_back("media", media);
+    }
+    for (const auto& [name, value] : setup.options) {
+        const QByteArray option = name.toUtf8();
+        if (!offer.offers(option, value.toUtf8())) {
+            const QString offered = offer.offered(option);
+            refuse(QStringLiteral("The printer %1 cannot print with %2 = %3%4.")
+                       .arg(queue, name, value,
+                            offered.isEmpty() ? QString() : QStringLiteral("; it offers %1").arg(offered)));
+        }
+        options.emplace_back(option, value.toUtf8());
+    }
+    return options;
+}
 
 } // namespace
 
@@ -266,8 +431,10 @@ QtPdfFileTarget::QtPdfFileTarget(const QString& path, SheetLayout layout, std::v
 {
 }
 
-std::unique_ptr<PrintDocument> QtPdfFileTarget::begin(const QString& title, PrintQuality quality)
+std::unique_ptr<PrintDocument> QtPdfFileTarget::begin(const QString& title, PrintQuality quality,
+                                                       const PrinterSetup& setup)
 {
+    const QPageLayout layout = pageLayoutOf(layout_, setup);
     std::unique_ptr<PdfOutput> output;
     try {
         output = std::make_unique<PdfFileOutput>(path_, keep_);
@@ -275,7 +442,7 @@ std::unique_ptr<PrintDocument> QtPdfFileTarget::begin(const QString& title, Prin
         fail(QString::fromStdString(e.what()));
     }
     const int dpi = resolutionFor(quality, kOwnPdfResolution, {});
-    return std::make_unique<PdfDocument>(std::move(output), pageLayoutOf(layout_), dpi, title);
+    return std::make_unique<PdfDocument>(std::move(output), layout, dpi, title);
 }
 
 QtPrinterQueueTarget::QtPrinterQueueTarget(QString queue) : queue_(std::move(queue)) {}
@@ -288,18 +455,35 @@ int QtPrinterQueueTarget::colourMode() const
     return info.defaultColorMode() == QPrinter::GrayScale ? 1 : 2;
 }
 
-std::unique_ptr<PrintDocument> QtPrinterQueueTarget::begin(const QString& title, PrintQuality quality)
+std::unique_ptr<PrintDocument> QtPrinterQueueTarget::begin(const QString& title, PrintQuality quality,
+                                                            const PrinterSetup& setup)
 {
     if (const auto problem = queueProblem(queue_))
         fail(*problem);
     const QPrinterInfo info = QPrinterInfo::printerInfo(queue_);
     if (info.isNull())
         fail(QStringLiteral("the printer %1 does not exist").arg(queue_));
+    auto options = jobOptions(queue_, setup);
     QPrinter native(info, QPrinter::HighResolution);
+    // The printer's own margins for the paper chosen.
+    if (setup.paper && !native.setPageSize(pageSizeOf(*setup.paper)))
+        refuse(QStringLiteral("The printer %1 cannot print on the paper %2.").arg(queue_, describe(*setup.paper)));
+    native.setPageOrientation(orientationOf(setup, native.pageLayout().orientation()));
+    if (setup.margins) {
+        // Qt keeps margins at or beyond the least ones the printer can print.
+        const QMarginsF wanted = marginsOf(*setup.margins) / kTwipsPerPoint;
+        const bool taken = native.setPageMargins(wanted, QPageLayout::Point);
+        const QMarginsF set = native.pageLayout().margins(QPageLayout::Point);
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.5; };
+        if (!taken || !near(set.left(), wanted.left()) || !near(set.top(), wanted.top()) ||
+            !near(set.right(), wanted.right()) || !near(set.bottom(), wanted.bottom()))
+            refuse(QStringLiteral("The printer %1 cannot print that near the edge of the paper.").arg(queue_));
+    }
+    requirePrintableArea(native.pageLayout(), setup);
     const int dpi = resolutionFor(quality, native.resolution() > 0 ? native.resolution() : 600,
                                   native.supportedResolutions());
-    return std::make_unique<PdfDocument>(std::make_unique<PdfQueueOutput>(queue_, title), native.pageLayout(), dpi,
-                                         title);
+    return std::make_unique<PdfDocument>(std::make_unique<PdfQueueOutput>(queue_, title, std::move(options)),
+                                         native.pageLayout(), dpi, title);
 }
 
 } // namespace Pavo::Internal

@@ -33,7 +33,9 @@ SheetLayout fallbackSheetLayout();
 // names something other than a regular file, or one of `keep`, is refused.
 // A quality of dots per inch is the PDF's resolution; the symbolic qualities
 // are 150, 300, 600 and 1200 dots per inch, the printer's own 1200. The PDF
-// is in colour.
+// is in colour. A setup's paper and margins replace the layout's and its
+// orientation turns the sheet; printer options are refused, since a file
+// has no printer to take them.
 class QtPdfFileTarget final : public PrintTarget {
 public:
     QtPdfFileTarget(const QString& path, SheetLayout layout, std::vector<FileIdentity> keep = {});
@@ -41,7 +43,8 @@ public:
     int colourMode() const override { return 2; }
     // Throws PrintError when the file's directory does not exist or cannot
     // be written, or the path is refused; the message gives the reason.
-    std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality) override;
+    std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality,
+                                         const PrinterSetup& setup) override;
 
 private:
     QString path_;
@@ -54,7 +57,10 @@ private:
 // queue when it is finished, so that a queue that refuses it is reported
 // rather than lost. A quality of
 // dots per inch, or a symbolic one, that the queue does not offer is
-// printed at the nearest resolution it offers.
+// printed at the nearest resolution it offers. A setup's paper and options
+// go to the queue with the job, its orientation turns the pages and its
+// margins bound them; a paper, margins or an option value the queue does
+// not offer are refused before anything is drawn.
 class QtPrinterQueueTarget final : public PrintTarget {
 public:
     explicit QtPrinterQueueTarget(QString queue);
@@ -63,7 +69,8 @@ public:
     int colourMode() const override;
     // Throws PrintError when the queue does not exist (any more), is
     // stopped, or does not accept jobs.
-    std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality) override;
+    std::unique_ptr<PrintDocument> begin(const QString& title, PrintQuality quality,
+                                         const PrinterSetup& setup) override;
 
 private:
     QString queue_;
