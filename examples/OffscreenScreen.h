@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <optional>
+
 inline void useOffscreenScreen(QSize size, int pixelRatio, const QTemporaryDir& scratch)
 {
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -33,4 +36,16 @@ inline void useOffscreenScreen(QSize size, int pixelRatio, const QTemporaryDir& 
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+}
+
+// "WIDTHxHEIGHT" in pixels, each 1 to 16384; nothing for anything else.
+inline std::optional<QSize> pixelSizeOf(const char* text)
+{
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(text, "%dx%d%c", &width, &height, &rest) != 2 || width < 1 || height < 1 || width > 16384 ||
+        height > 16384)
+        return std::nullopt;
+    return QSize(width, height);
 }

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "../OffscreenScreen.h"
 #include "UnattendedDialogs.h"
 
 #include <cstdio>
@@ -78,8 +79,8 @@ void ledgerLine(PavoPP1LTR& preview, const QString& account, const QString& amou
 }
 
 constexpr const char* kUsage =
-    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [--show print] [--zoom PERCENT]\n"
-    "                    [--search TEXT] [--next] [DIRECTORY]\n"
+    "Usage: example-host [--screenshot FILE] [--pixel-ratio 1|2] [--screen WxH] [--show print]\n"
+    "                    [--zoom PERCENT] [--search TEXT] [--next] [DIRECTORY]\n"
     "\n"
     "Records a two-page report with the print-preview control into the job\n"
     "files pavo.rpt and pavo.dfn of DIRECTORY (default: the current one) and\n"
@@ -93,6 +94,8 @@ constexpr const char* kUsage =
     "                      whole preview window, toolbar and first page, to\n"
     "                      FILE as PNG, then quit. Works without a display\n"
     "                      (QT_QPA_PLATFORM=offscreen), on a 1024 x 768 screen.\n"
+    "  --screen WxH        without a display: the screen's size in pixels\n"
+    "                      (default 1024x768).\n"
     "  --pixel-ratio N     draw at device pixel ratio N (1 or 2), as on a\n"
     "                      HiDPI screen.\n"
     "  --show print        open the print settings dialog (the Print button)\n"
@@ -111,6 +114,7 @@ struct Arguments {
     QString directory;
     std::optional<QString> screenshot;
     int pixelRatio = 1;
+    QSize screen{1024, 768};
     bool showPrintDialog = false;
     std::optional<int> zoomPercent;
     std::optional<QString> search;
@@ -135,6 +139,13 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
                 return std::nullopt;
             }
             a.pixelRatio = value[0] - '0';
+        } else if (std::strcmp(arg, "--screen") == 0 && hasValue) {
+            const std::optional<QSize> size = pixelSizeOf(argv[++i]);
+            if (!size) {
+                std::fprintf(stderr, "example-host: --screen takes WIDTHxHEIGHT in pixels, not %s\n", argv[i]);
+                return std::nullopt;
+            }
+            a.screen = *size;
         } else if (std::strcmp(arg, "--show") == 0 && hasValue) {
             const char* value = argv[++i];
             if (std::strcmp(value, "print") != 0) {
@@ -167,11 +178,9 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
 }
 
 // Without a display the window is drawn on Qt's offscreen platform, on a
-// screen of 1024 x 768 pixels at 96 DPI; at pixel ratio N the screen has N
-// times as many pixels each way at N x 96 DPI, which Qt takes as ratio N.
-// On a display, the ratio is Qt's scale factor. Must run before the
-// application is made.
-void prepareScreen(const Arguments& a, QTemporaryDir& scratch)
+// screen of the size asked for; on a display, the ratio is Qt's scale
+// factor. Must run before the application is made.
+void prepareScreen(const Arguments& a, const QTemporaryDir& scratch)
 {
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -181,20 +190,7 @@ void prepareScreen(const Arguments& a, QTemporaryDir& scratch)
             qputenv("QT_SCALE_FACTOR", QByteArray::number(a.pixelRatio));
         return;
     }
-    const QString config = scratch.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
-                                  "\"height\": %2, \"logicalDpi\": %3, \"logicalBaseDpi\": 96}]}")
-                       .arg(1024 * a.pixelRatio)
-                       .arg(768 * a.pixelRatio)
-                       .arg(96 * a.pixelRatio)
-                       .toUtf8());
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    useOffscreenScreen(a.screen, a.pixelRatio, scratch);
 }
 
 } // namespace

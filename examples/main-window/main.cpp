@@ -50,17 +50,6 @@ struct Arguments {
     std::optional<QString> screenshot;
 };
 
-std::optional<QSize> sizeOf(const char* text)
-{
-    int width = 0;
-    int height = 0;
-    char rest = 0;
-    if (std::sscanf(text, "%dx%d%c", &width, &height, &rest) != 2 || width < 1 || height < 1 || width > 16384 ||
-        height > 16384)
-        return std::nullopt;
-    return QSize(width, height);
-}
-
 std::optional<Arguments> parse(int argc, char** argv, bool& help)
 {
     Arguments a;
@@ -70,7 +59,7 @@ std::optional<Arguments> parse(int argc, char** argv, bool& help)
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             help = true;
         } else if ((std::strcmp(arg, "--size") == 0 || std::strcmp(arg, "--screen") == 0) && hasValue) {
-            const std::optional<QSize> size = sizeOf(argv[++i]);
+            const std::optional<QSize> size = pixelSizeOf(argv[++i]);
             if (!size) {
                 std::fprintf(stderr, "main-window-host: %s takes WIDTHxHEIGHT in pixels, not %s\n", arg, argv[i]);
                 return std::nullopt;
