@@ -158,10 +158,23 @@ const QTextLayout& QtShapedTexts::layout(const ShapingFont& key, const QFont& fo
     return *shapeRecent(wanted, font).layout;
 }
 
+float QtShapedTexts::keptWidth(const ShapingFont& key, const QFont& font, const QString& text)
+{
+    Key wanted{key, text};
+    if (const auto kept = widths_.find(wanted); kept != widths_.end())
+        return kept->second;
+    const float width = shaped(key, font, text, true).width;
+    if (widths_.size() >= kWidthsKept)
+        widths_.clear();
+    widths_.emplace(std::move(wanted), width);
+    return width;
+}
+
 void QtShapedTexts::clear()
 {
     newer_.clear();
     older_.clear();
+    widths_.clear();
     for (RecentLayout& kept : recent_)
         kept.layout.reset();
     for (RecentLine& kept : recentLines_)

@@ -46,10 +46,19 @@ struct ShapingFont {
 // when the newer one is full the older one is dropped, and a text found in
 // the older one moves to the newer. A reference handed out stays valid
 // until the next call.
+//
+// The widths of the texts of a page are kept apart as well, at every size it
+// was laid out at, until the page is left (forgetKeptWidths): a zoom back to
+// a size seen before lays the page out without shaping it again, and a paint
+// shapes only the texts it draws. A width costs a small part of a glyph run,
+// so that these outlast the shaped texts of a page zoomed through many sizes.
 class QtShapedTexts {
 public:
     // A page of the ledger report has 281 texts: this page and the next.
     static constexpr std::size_t kDefaultCapacity = 640;
+    // Widths kept at most: a page of the ledger at all 19 zoom sizes is
+    // 5339; a page beyond that starts its widths again.
+    static constexpr std::size_t kWidthsKept = 8192;
 
     struct Shaped {
         // The advance of the line: where the pen ends.
@@ -73,6 +82,13 @@ public:
     const Shaped& shapedRecently(const ShapingFont& key, const QFont& font, const QString& text);
     // The layout of `text` in `font` on one line, ready to draw.
     const QTextLayout& layout(const ShapingFont& key, const QFont& font, const QString& text);
+    // The width shaped(key, font, text, true) gives, kept until
+    // forgetKeptWidths(); shaped with its glyph runs when not kept, for the
+    // paint that follows a layout.
+    float keptWidth(const ShapingFont& key, const QFont& font, const QString& text);
+    // Lets the kept widths go: the page they were kept for is left.
+    void forgetKeptWidths() { widths_.clear(); }
+    std::size_t keptWidths() const { return widths_.size(); }
 
     // Forgets every text; the shapers of the fonts (no texts, only each
     // font's glyphs and advances, as Qt keeps its font engines) stay.
@@ -117,6 +133,7 @@ private:
     QTextOption option_;
     Generation newer_;
     Generation older_;
+    std::unordered_map<Key, float, KeyHash> widths_;
     static constexpr std::size_t kRecentKept = 4;
     std::array<RecentLayout, kRecentKept> recent_;
     std::size_t nextRecent_ = 0;

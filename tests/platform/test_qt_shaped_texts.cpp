@@ -1,5 +1,6 @@
 // Texts shaped once and kept: the widths are the font engine's own, the
-// store stays within its bounds, and a text drawn from its kept glyph runs
+// store stays within its bounds, widths kept for a page outlast its shaped
+// texts, and a text drawn from its kept glyph runs
 // stands where the same text drawn from a fresh layout stands.
 
 #include "../../platform/qt/QtFontState.h"
@@ -85,6 +86,39 @@ TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
     const QFont larger(QFont(QStringLiteral("Arial"), 16), &QtFontState::twipDevice());
     const float width8 = texts.shaped(key, device, QStringLiteral("99")).width;
     EXPECT_GT(texts.shaped(ShapingFont{QStringLiteral("Arial"), 16}, larger, QStringLiteral("99")).width, width8);
+}
+
+TEST(QtShapedTexts, KeptWidthsOutlastTheShapedTextsAndAreTheirWidths)
+{
+    // Room for two texts: every other text drops the first from the shaped
+    // texts, while its width stays kept.
+    QtShapedTexts texts(1);
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.text);
+        const QtFontState font = fontOf(s);
+        const QFont device(font.font(), &QtFontState::twipDevice());
+        const ShapingFont key{font.name(), s.size, s.bold, false, s.underline, false};
+        const QString text = QString::fromUtf8(s.text);
+        EXPECT_EQ(texts.keptWidth(key, device, text), font.width(text));
+    }
+    EXPECT_EQ(texts.keptWidths(), kSamples.size());
+    const Sample& first = kSamples.front();
+    const QtFontState font = fontOf(first);
+    const QFont device(font.font(), &QtFontState::twipDevice());
+    const ShapingFont key{font.name(), first.size};
+    const QString text = QString::fromUtf8(first.text);
+    // Measured again from the kept width: nothing is shaped.
+    const std::size_t shaped = texts.size();
+    EXPECT_EQ(texts.keptWidth(key, device, text), font.width(text));
+    EXPECT_EQ(texts.size(), shaped);
+    EXPECT_EQ(texts.keptWidths(), kSamples.size());
+
+    // Bounded, and let go when the page is left.
+    for (std::size_t i = 0; i <= QtShapedTexts::kWidthsKept; ++i)
+        texts.keptWidth(key, device, QString::number(i));
+    EXPECT_LE(texts.keptWidths(), QtShapedTexts::kWidthsKept);
+    texts.forgetKeptWidths();
+    EXPECT_EQ(texts.keptWidths(), 0u);
 }
 
 // The ink of each sample, drawn alone in a cell of its own, by a surface that
