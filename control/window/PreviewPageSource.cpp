@@ -59,10 +59,10 @@ PageLayout PreviewPageSource::layOut()
     laidOut_ = false;
     highlight_.reset();
     textBefore_ = LastText{view_.lastTextStartX, view_.lastTextEndX};
-    // Widths are kept for the page shown, at every size it is shown at.
-    if (view_.currentPage != keptWidthsPage_) {
-        shapedTexts_->forgetKeptWidths();
-        keptWidthsPage_ = view_.currentPage;
+    // Texts are kept for the page shown, at every size it is shown at.
+    if (view_.currentPage != keptPage_) {
+        shapedTexts_->forgetPage();
+        keptPage_ = view_.currentPage;
     }
     PageLayout layout = previewPage_.render(view_);
     if (layout.failure)

@@ -68,6 +68,8 @@ const QtShapedTexts::Shaped& QtPaintingSurface::shaped(const QString& text) cons
     const DeviceFont& font = deviceFont();
     if (!sharesShapedTexts_ && !keepsGlyphRuns_)
         return shapedTexts_->shapedRecently(font.key, font.font, text);
+    if (sharesShapedTexts_ && keepsGlyphRuns_)
+        return shapedTexts_->keptForPage(font.key, font.font, text);
     return shapedTexts_->shaped(font.key, font.font, text, keepsGlyphRuns_);
 }
 
@@ -91,18 +93,12 @@ const QtPaintingSurface::DeviceFont& QtPaintingSurface::deviceFont() const
     return *slot;
 }
 
-float QtPaintingSurface::keptWidth(const QString& text) const
-{
-    const DeviceFont& font = deviceFont();
-    return shapedTexts_->keptWidth(font.key, font.font, text);
-}
-
 float QtPaintingSurface::textWidth(const QString& text) const
 {
     // Several lines: the widest, as QtFontState measures it.
     if (text.contains(QLatin1Char('\n')))
         return font_.width(text);
-    return measuresFromKeptWidths() ? keptWidth(text) : shaped(text).width;
+    return shaped(text).width;
 }
 
 void QtPaintingSurface::print(const QString& text)
@@ -110,23 +106,12 @@ void QtPaintingSurface::print(const QString& text)
     if (text.isEmpty())
         return;
     const bool oneLine = !text.contains(QLatin1Char('\n'));
-    const QtShapedTexts::Shaped* one = nullptr;
-    float width = 0;
-    if (!oneLine) {
-        width = font_.width(text);
-    } else if (measuresFromKeptWidths()) {
-        width = keptWidth(text);
-    } else {
-        one = &shaped(text);
-        width = one->width;
-    }
+    const QtShapedTexts::Shaped* one = oneLine ? &shaped(text) : nullptr;
+    const float width = one ? one->width : font_.width(text);
     if (outsideDrawnArea(QRectF(x_, y_, width, font_.height(text)))) {
         x_ += width;
         return;
     }
-    // Shaped ready to draw only now that it is drawn.
-    if (oneLine && !one)
-        one = &shaped(text);
 
     QPainter& p = drawingPainter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -46,9 +46,8 @@ public:
     const std::shared_ptr<QtShapedTexts>& shapedTexts() const { return shapedTexts_; }
     // Texts measured here are kept ready to draw: for a surface that lays a
     // page out, or reads one ahead, for another surface to paint. A surface
-    // that also shares its shaped texts takes the widths of what it does not
-    // draw from the store's kept widths, so that a text is shaped only where
-    // it is drawn or first measured.
+    // that also shares its shaped texts keeps them with the page's
+    // (QtShapedTexts::keptForPage), so that a zoom back shapes nothing.
     void setKeepsGlyphRuns(bool keep) { keepsGlyphRuns_ = keep; }
 
     void line(float x1, float y1, float x2, float y2, int32_t colour) override;
@@ -78,10 +77,6 @@ protected:
 private:
     // A one-line text shaped in the current font, measured and ready to draw.
     const QtShapedTexts::Shaped& shaped(const QString& text) const;
-    // Whether widths come from the shared store's kept widths.
-    bool measuresFromKeptWidths() const { return sharesShapedTexts_ && keepsGlyphRuns_; }
-    // The width of a one-line text in the current font, from the kept widths.
-    float keptWidth(const QString& text) const;
     // The current font resolved for the twip device. The last few fonts are
     // kept by their attributes, so that a page switching between a body and
     // a heading font resolves each once and keeps its engine warm.

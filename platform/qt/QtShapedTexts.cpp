@@ -158,23 +158,24 @@ const QTextLayout& QtShapedTexts::layout(const ShapingFont& key, const QFont& fo
     return *shapeRecent(wanted, font).layout;
 }
 
-float QtShapedTexts::keptWidth(const ShapingFont& key, const QFont& font, const QString& text)
+const QtShapedTexts::Shaped& QtShapedTexts::keptForPage(const ShapingFont& key, const QFont& font,
+                                                        const QString& text)
 {
     Key wanted{key, text};
-    if (const auto kept = widths_.find(wanted); kept != widths_.end())
+    if (const auto kept = page_.find(wanted); kept != page_.end())
         return kept->second;
-    const float width = shaped(key, font, text, true).width;
-    if (widths_.size() >= kWidthsKept)
-        widths_.clear();
-    widths_.emplace(std::move(wanted), width);
-    return width;
+    // A copy that shares the glyph runs.
+    Shaped shapedNow = shaped(key, font, text, true);
+    if (page_.size() >= kPageTextsKept)
+        page_.clear();
+    return page_.emplace(std::move(wanted), std::move(shapedNow)).first->second;
 }
 
 void QtShapedTexts::clear()
 {
     newer_.clear();
     older_.clear();
-    widths_.clear();
+    page_.clear();
     for (RecentLayout& kept : recent_)
         kept.layout.reset();
     for (RecentLine& kept : recentLines_)

@@ -47,18 +47,18 @@ struct ShapingFont {
 // the older one moves to the newer. A reference handed out stays valid
 // until the next call.
 //
-// The widths of the texts of a page are kept apart as well, at every size it
-// was laid out at, until the page is left (forgetKeptWidths): a zoom back to
-// a size seen before lays the page out without shaping it again, and a paint
-// shapes only the texts it draws. A width costs a small part of a glyph run,
-// so that these outlast the shaped texts of a page zoomed through many sizes.
+// The texts of the page shown are kept apart as well, at every size it was
+// shown at, until the page is left (forgetPage): a zoom back to a size seen
+// before lays the page out and paints it without shaping it again, however
+// many texts were shaped since. They share their glyph runs with the
+// generations, which hold the texts of the pages read and read ahead.
 class QtShapedTexts {
 public:
     // A page of the ledger report has 281 texts: this page and the next.
     static constexpr std::size_t kDefaultCapacity = 640;
-    // Widths kept at most: a page of the ledger at all 19 zoom sizes is
-    // 5339; a page beyond that starts its widths again.
-    static constexpr std::size_t kWidthsKept = 8192;
+    // Texts of the page kept at most: a page of the ledger at all 19 zoom
+    // sizes is 5339; a page beyond that starts its texts again.
+    static constexpr std::size_t kPageTextsKept = 6144;
 
     struct Shaped {
         // The advance of the line: where the pen ends.
@@ -82,13 +82,12 @@ public:
     const Shaped& shapedRecently(const ShapingFont& key, const QFont& font, const QString& text);
     // The layout of `text` in `font` on one line, ready to draw.
     const QTextLayout& layout(const ShapingFont& key, const QFont& font, const QString& text);
-    // The width shaped(key, font, text, true) gives, kept until
-    // forgetKeptWidths(); shaped with its glyph runs when not kept, for the
-    // paint that follows a layout.
-    float keptWidth(const ShapingFont& key, const QFont& font, const QString& text);
-    // Lets the kept widths go: the page they were kept for is left.
-    void forgetKeptWidths() { widths_.clear(); }
-    std::size_t keptWidths() const { return widths_.size(); }
+    // What shaped(key, font, text, true) gives, kept with the page's texts
+    // until forgetPage().
+    const Shaped& keptForPage(const ShapingFont& key, const QFont& font, const QString& text);
+    // Lets the page's texts go: the page is left.
+    void forgetPage() { page_.clear(); }
+    std::size_t keptForPage() const { return page_.size(); }
 
     // Forgets every text; the shapers of the fonts (no texts, only each
     // font's glyphs and advances, as Qt keeps its font engines) stay.
@@ -133,7 +132,7 @@ private:
     QTextOption option_;
     Generation newer_;
     Generation older_;
-    std::unordered_map<Key, float, KeyHash> widths_;
+    Generation page_;
     static constexpr std::size_t kRecentKept = 4;
     std::array<RecentLayout, kRecentKept> recent_;
     std::size_t nextRecent_ = 0;

@@ -1,6 +1,5 @@
 // Texts shaped once and kept: the widths are the font engine's own, the
-// store stays within its bounds, widths kept for a page outlast its shaped
-// texts, and a text drawn from its kept glyph runs
+// store stays within its bounds, the page's texts outlast its generations, and a text drawn from its kept glyph runs
 // stands where the same text drawn from a fresh layout stands.
 
 #include "../../platform/qt/QtFontState.h"
@@ -88,37 +87,49 @@ TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
     EXPECT_GT(texts.shaped(ShapingFont{QStringLiteral("Arial"), 16}, larger, QStringLiteral("99")).width, width8);
 }
 
-TEST(QtShapedTexts, KeptWidthsOutlastTheShapedTextsAndAreTheirWidths)
+TEST(QtShapedTexts, ThePagesTextsOutlastTheGenerationsAsTheyWereShaped)
 {
-    // Room for two texts: every other text drops the first from the shaped
-    // texts, while its width stays kept.
+    // Room for two texts: every other text drops the first from the
+    // generations, while the page keeps it.
     QtShapedTexts texts(1);
+    QtShapedTexts fresh;
     for (const Sample& s : kSamples) {
         SCOPED_TRACE(s.text);
         const QtFontState font = fontOf(s);
         const QFont device(font.font(), &QtFontState::twipDevice());
         const ShapingFont key{font.name(), s.size, s.bold, false, s.underline, false};
         const QString text = QString::fromUtf8(s.text);
-        EXPECT_EQ(texts.keptWidth(key, device, text), font.width(text));
+        EXPECT_EQ(texts.keptForPage(key, device, text).width, font.width(text));
     }
-    EXPECT_EQ(texts.keptWidths(), kSamples.size());
-    const Sample& first = kSamples.front();
-    const QtFontState font = fontOf(first);
-    const QFont device(font.font(), &QtFontState::twipDevice());
-    const ShapingFont key{font.name(), first.size};
-    const QString text = QString::fromUtf8(first.text);
-    // Measured again from the kept width: nothing is shaped.
+    EXPECT_EQ(texts.keptForPage(), kSamples.size());
+    // Found again as shaped, glyph by glyph: nothing is shaped anew.
     const std::size_t shaped = texts.size();
-    EXPECT_EQ(texts.keptWidth(key, device, text), font.width(text));
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.text);
+        const QtFontState font = fontOf(s);
+        const QFont device(font.font(), &QtFontState::twipDevice());
+        const ShapingFont key{font.name(), s.size, s.bold, false, s.underline, false};
+        const QString text = QString::fromUtf8(s.text);
+        const QtShapedTexts::Shaped& kept = texts.keptForPage(key, device, text);
+        const QtShapedTexts::Shaped& shapedNow = fresh.shaped(key, device, text, true);
+        EXPECT_EQ(kept.width, shapedNow.width);
+        EXPECT_EQ(kept.lineAscent, shapedNow.lineAscent);
+        ASSERT_EQ(kept.runs.size(), shapedNow.runs.size());
+        for (qsizetype i = 0; i < kept.runs.size(); ++i) {
+            EXPECT_EQ(kept.runs[i].glyphIndexes(), shapedNow.runs[i].glyphIndexes());
+            EXPECT_EQ(kept.runs[i].positions(), shapedNow.runs[i].positions());
+        }
+    }
     EXPECT_EQ(texts.size(), shaped);
-    EXPECT_EQ(texts.keptWidths(), kSamples.size());
 
     // Bounded, and let go when the page is left.
-    for (std::size_t i = 0; i <= QtShapedTexts::kWidthsKept; ++i)
-        texts.keptWidth(key, device, QString::number(i));
-    EXPECT_LE(texts.keptWidths(), QtShapedTexts::kWidthsKept);
-    texts.forgetKeptWidths();
-    EXPECT_EQ(texts.keptWidths(), 0u);
+    const QFont device(QFont(QStringLiteral("Arial"), 8), &QtFontState::twipDevice());
+    const ShapingFont key{QStringLiteral("Arial"), 8};
+    for (std::size_t i = 0; i <= QtShapedTexts::kPageTextsKept; ++i)
+        texts.keptForPage(key, device, QString::number(i));
+    EXPECT_LE(texts.keptForPage(), QtShapedTexts::kPageTextsKept);
+    texts.forgetPage();
+    EXPECT_EQ(texts.keptForPage(), 0u);
 }
 
 // The ink of each sample, drawn alone in a cell of its own, by a surface that
