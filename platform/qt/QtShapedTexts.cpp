@@ -117,6 +117,10 @@ const QtShapedTexts::Shaped& QtShapedTexts::shaped(const ShapingFont& key, const
                                                    bool withRuns)
 {
     Key wanted{key, text};
+    if (!page_.empty()) {
+        if (const auto kept = page_.find(wanted); kept != page_.end())
+            return kept->second;
+    }
     if (!withRuns)
         return find(std::move(wanted), font);
     Shaped& found = find(Key(wanted), font);

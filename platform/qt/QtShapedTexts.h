@@ -47,11 +47,11 @@ struct ShapingFont {
 // the older one moves to the newer. A reference handed out stays valid
 // until the next call.
 //
-// The texts of the page shown are kept apart as well, at every size it was
-// shown at, until the page is left (forgetPage): a zoom back to a size seen
-// before lays the page out and paints it without shaping it again, however
-// many texts were shaped since. They share their glyph runs with the
-// generations, which hold the texts of the pages read and read ahead.
+// The texts of a page laid out again at another size are kept apart as well,
+// at every size, until the page is left (forgetPage): a zoom back to a size
+// seen before lays the page out and paints it without shaping it again,
+// however many texts were shaped since. They share their glyph runs with
+// the generations, which hold the texts of the pages read and read ahead.
 class QtShapedTexts {
 public:
     // A page of the ledger report has 281 texts: this page and the next.
@@ -73,8 +73,9 @@ public:
     explicit QtShapedTexts(std::size_t capacity = kDefaultCapacity);
 
     // `text` in `font`, the font `key` describes resolved for the twip
-    // device; shaped now unless it is kept, and with its glyph runs when
-    // `withRuns` (unless underlined or struck out).
+    // device; shaped now unless it is kept (with the page's texts as well),
+    // and with its glyph runs when `withRuns` (unless underlined or struck
+    // out).
     const Shaped& shaped(const ShapingFont& key, const QFont& font, const QString& text, bool withRuns = false);
     // The same, looked for among the last few layouts alone and kept with
     // them alone: for a surface whose texts no other surface draws, a text
