@@ -88,7 +88,7 @@ public:
     const Shaped& keptForPage(const ShapingFont& key, const QFont& font, const QString& text);
     // Lets the page's texts go: the page is left.
     void forgetPage() { page_.clear(); }
-    std::size_t keptForPage() const { return page_.size(); }
+    std::size_t pageTexts() const { return page_.size(); }
 
     // Forgets every text; the shapers of the fonts (no texts, only each
     // font's glyphs and advances, as Qt keeps its font engines) stay.
