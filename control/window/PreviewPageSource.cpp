@@ -59,6 +59,14 @@ PageLayout PreviewPageSource::layOut()
     laidOut_ = false;
     highlight_.reset();
     textBefore_ = LastText{view_.lastTextStartX, view_.lastTextEndX};
+    // A page laid out again (a zoom) keeps its texts at every size it is
+    // shown at; paging on lets them go and keeps none.
+    const bool samePage = view_.currentPage == keptPage_;
+    if (!samePage) {
+        shapedTexts_->forgetPage();
+        keptPage_ = view_.currentPage;
+    }
+    layoutSurface_.setKeepsPageTexts(samePage);
     PageLayout layout = previewPage_.render(view_);
     if (layout.failure)
         return layout;

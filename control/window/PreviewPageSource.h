@@ -103,6 +103,8 @@ private:
     // What the layout, the paints and the reading ahead shaped, shared so
     // that each text of a page is shaped once.
     std::shared_ptr<QtShapedTexts> shapedTexts_;
+    // The page whose texts the shaped texts keep.
+    int keptPage_ = 0;
     QtImageSurface layoutSurface_;
     PreviewPage previewPage_;
 

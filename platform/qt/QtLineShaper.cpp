@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -100,6 +101,51 @@ QByteArray fileOf(const QRawFont& raw, int& faceIndex)
     FcObjectSetDestroy(wanted);
     FcPatternDestroy(pattern);
     return found;
+}
+
+// The file of `raw` as fileOf() finds it, looked for once for each family,
+// style and 'head' table: every size a zoom asks for is in the same file.
+QByteArray keptFileOf(const QRawFont& raw, int& faceIndex)
+{
+    static std::map<std::tuple<QString, QString, QByteArray>, std::pair<QByteArray, int>> found;
+    auto key = std::make_tuple(raw.familyName(), raw.styleName(), raw.fontTable("head"));
+    if (const auto kept = found.find(key); kept != found.end()) {
+        faceIndex = kept->second.second;
+        return kept->second.first;
+    }
+    int index = 0;
+    QByteArray file = fileOf(raw, index);
+    // Only what was found: a file installed later is looked for again.
+    if (!file.isEmpty())
+        found.emplace(std::move(key), std::make_pair(file, index));
+    faceIndex = index;
+    return file;
+}
+
+struct ShapingFaceRelease {
+    void operator()(hb_face_t* face) const { hb_face_destroy(face); }
+};
+using ShapingFace = std::unique_ptr<hb_face_t, ShapingFaceRelease>;
+
+// The HarfBuzz face of face `index` of `file`, made once and shared by the
+// shapers of all its sizes, so that its shape plans are made once too; none
+// when the file cannot be read.
+hb_face_t* shapingFaceOf(const QByteArray& file, int index, unsigned unitsPerEm)
+{
+    static std::map<std::pair<QByteArray, int>, ShapingFace> faces;
+    auto key = std::make_pair(file, index);
+    if (const auto kept = faces.find(key); kept != faces.end())
+        return kept->second.get();
+    hb_blob_t* blob = hb_blob_create_from_file(file.constData());
+    if (hb_blob_get_length(blob) == 0) {
+        hb_blob_destroy(blob);
+        return nullptr;
+    }
+    ShapingFace face(hb_face_create(blob, static_cast<unsigned>(index)));
+    hb_blob_destroy(blob);
+    hb_face_set_upem(face.get(), unitsPerEm);
+    hb_face_make_immutable(face.get());
+    return faces.emplace(std::move(key), std::move(face)).first->second.get();
 }
 
 // PAVO_TEXT_SHAPER=qt leaves every text to Qt's layout.
@@ -280,7 +326,7 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
     if (!face->raw.isValid())
         return nullptr;
     int index = 0;
-    const QByteArray file = fileOf(face->raw, index);
+    const QByteArray file = keptFileOf(face->raw, index);
     if (file.isEmpty() || FT_New_Face(freeType(), file.constData(), index, &face->ft) != 0)
         return nullptr;
     FT_Face ft = face->ft;
@@ -301,16 +347,10 @@ std::unique_ptr<QtLineShaper> QtLineShaper::forFont(const QFont& font)
         face->perturbation = perturbed.units;
     }
 
-    hb_blob_t* blob = hb_blob_create_from_file(file.constData());
-    if (hb_blob_get_length(blob) == 0) {
-        hb_blob_destroy(blob);
+    hb_face_t* shapingFace = shapingFaceOf(file, index, ft->units_per_EM);
+    if (!shapingFace)
         return nullptr;
-    }
-    hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(index));
-    hb_blob_destroy(blob);
-    hb_face_set_upem(shapingFace, ft->units_per_EM);
     face->font = hb_font_create(shapingFace);
-    hb_face_destroy(shapingFace);
     hb_font_set_funcs(face->font, Face::functions(), face.get(), nullptr);
     // Y grows downwards, as on the page.
     hb_font_set_scale(face->font, static_cast<int>(size), -static_cast<int>(size));

@@ -68,6 +68,8 @@ const QtShapedTexts::Shaped& QtPaintingSurface::shaped(const QString& text) cons
     const DeviceFont& font = deviceFont();
     if (!sharesShapedTexts_ && !keepsGlyphRuns_)
         return shapedTexts_->shapedRecently(font.key, font.font, text);
+    if (keepsPageTexts_ && keepsGlyphRuns_)
+        return shapedTexts_->keptForPage(font.key, font.font, text);
     return shapedTexts_->shaped(font.key, font.font, text, keepsGlyphRuns_);
 }
 

@@ -47,6 +47,11 @@ public:
     // Texts measured here are kept ready to draw: for a surface that lays a
     // page out, or reads one ahead, for another surface to paint.
     void setKeepsGlyphRuns(bool keep) { keepsGlyphRuns_ = keep; }
+    // Texts measured here while keeping glyph runs are kept with the page's
+    // texts in the shared store (QtShapedTexts::keptForPage): for a surface
+    // that lays a page out again at another size, so that a zoom back to a
+    // size seen shapes nothing.
+    void setKeepsPageTexts(bool keep) { keepsPageTexts_ = keep; }
 
     void line(float x1, float y1, float x2, float y2, int32_t colour) override;
     void box(float x1, float y1, float x2, float y2, int32_t colour) override;
@@ -97,6 +102,7 @@ private:
     mutable unsigned deviceFontGeneration_ = 0;
     std::shared_ptr<QtShapedTexts> shapedTexts_;
     bool keepsGlyphRuns_ = false;
+    bool keepsPageTexts_ = false;
     bool sharesShapedTexts_ = false;
 };
 

@@ -117,6 +117,10 @@ const QtShapedTexts::Shaped& QtShapedTexts::shaped(const ShapingFont& key, const
                                                    bool withRuns)
 {
     Key wanted{key, text};
+    if (!page_.empty()) {
+        if (const auto kept = page_.find(wanted); kept != page_.end())
+            return kept->second;
+    }
     if (!withRuns)
         return find(std::move(wanted), font);
     Shaped& found = find(Key(wanted), font);
@@ -158,10 +162,24 @@ const QTextLayout& QtShapedTexts::layout(const ShapingFont& key, const QFont& fo
     return *shapeRecent(wanted, font).layout;
 }
 
+const QtShapedTexts::Shaped& QtShapedTexts::keptForPage(const ShapingFont& key, const QFont& font,
+                                                        const QString& text)
+{
+    Key wanted{key, text};
+    if (const auto kept = page_.find(wanted); kept != page_.end())
+        return kept->second;
+    // A copy that shares the glyph runs.
+    Shaped shapedNow = shaped(key, font, text, true);
+    if (page_.size() >= kPageTextsKept)
+        page_.clear();
+    return page_.emplace(std::move(wanted), std::move(shapedNow)).first->second;
+}
+
 void QtShapedTexts::clear()
 {
     newer_.clear();
     older_.clear();
+    page_.clear();
     for (RecentLayout& kept : recent_)
         kept.layout.reset();
     for (RecentLine& kept : recentLines_)

@@ -46,10 +46,19 @@ struct ShapingFont {
 // when the newer one is full the older one is dropped, and a text found in
 // the older one moves to the newer. A reference handed out stays valid
 // until the next call.
+//
+// The texts of a page laid out again at another size are kept apart as well,
+// at every size, until the page is left (forgetPage): a zoom back to a size
+// seen before lays the page out and paints it without shaping it again,
+// however many texts were shaped since. They share their glyph runs with
+// the generations, which hold the texts of the pages read and read ahead.
 class QtShapedTexts {
 public:
     // A page of the ledger report has 281 texts: this page and the next.
     static constexpr std::size_t kDefaultCapacity = 640;
+    // Texts of the page kept at most: a page of the ledger at all 19 zoom
+    // sizes is 5339; a page beyond that starts its texts again.
+    static constexpr std::size_t kPageTextsKept = 6144;
 
     struct Shaped {
         // The advance of the line: where the pen ends.
@@ -64,8 +73,9 @@ public:
     explicit QtShapedTexts(std::size_t capacity = kDefaultCapacity);
 
     // `text` in `font`, the font `key` describes resolved for the twip
-    // device; shaped now unless it is kept, and with its glyph runs when
-    // `withRuns` (unless underlined or struck out).
+    // device; shaped now unless it is kept (with the page's texts as well),
+    // and with its glyph runs when `withRuns` (unless underlined or struck
+    // out).
     const Shaped& shaped(const ShapingFont& key, const QFont& font, const QString& text, bool withRuns = false);
     // The same, looked for among the last few layouts alone and kept with
     // them alone: for a surface whose texts no other surface draws, a text
@@ -73,6 +83,12 @@ public:
     const Shaped& shapedRecently(const ShapingFont& key, const QFont& font, const QString& text);
     // The layout of `text` in `font` on one line, ready to draw.
     const QTextLayout& layout(const ShapingFont& key, const QFont& font, const QString& text);
+    // What shaped(key, font, text, true) gives, kept with the page's texts
+    // until forgetPage().
+    const Shaped& keptForPage(const ShapingFont& key, const QFont& font, const QString& text);
+    // Lets the page's texts go: the page is left.
+    void forgetPage() { page_.clear(); }
+    std::size_t pageTexts() const { return page_.size(); }
 
     // Forgets every text; the shapers of the fonts (no texts, only each
     // font's glyphs and advances, as Qt keeps its font engines) stay.
@@ -117,6 +133,7 @@ private:
     QTextOption option_;
     Generation newer_;
     Generation older_;
+    Generation page_;
     static constexpr std::size_t kRecentKept = 4;
     std::array<RecentLayout, kRecentKept> recent_;
     std::size_t nextRecent_ = 0;

@@ -1,5 +1,5 @@
 // Texts shaped once and kept: the widths are the font engine's own, the
-// store stays within its bounds, and a text drawn from its kept glyph runs
+// store stays within its bounds, the page's texts outlast its generations, and a text drawn from its kept glyph runs
 // stands where the same text drawn from a fresh layout stands.
 
 #include "../../platform/qt/QtFontState.h"
@@ -44,24 +44,35 @@ QtFontState fontOf(const Sample& s)
     return font;
 }
 
+// A sample as the store is asked for it: its font, resolved for the twip
+// device, the attributes that key it, and its text.
+struct Asked {
+    explicit Asked(const Sample& s)
+        : font(fontOf(s)), device(font.font(), &QtFontState::twipDevice()),
+          key{font.name(), s.size, s.bold, false, s.underline, false}, text(QString::fromUtf8(s.text))
+    {
+    }
+    QtFontState font;
+    QFont device;
+    ShapingFont key;
+    QString text;
+};
+
 TEST(QtShapedTexts, WidthsAreTheFontEnginesWhetherKeptReadyToDrawOrNot)
 {
     QtShapedTexts texts;
     QtShapedTexts recentOnly;
     for (const Sample& s : kSamples) {
         SCOPED_TRACE(s.text);
-        const QtFontState font = fontOf(s);
-        const QFont device(font.font(), &QtFontState::twipDevice());
-        const ShapingFont key{font.name(), s.size, s.bold, false, s.underline, false};
-        const QString text = QString::fromUtf8(s.text);
-        const float measured = font.width(text);
-        EXPECT_EQ(texts.shaped(key, device, text).width, measured);
-        const QtShapedTexts::Shaped& kept = texts.shaped(key, device, text, true);
+        const Asked a(s);
+        const float measured = a.font.width(a.text);
+        EXPECT_EQ(texts.shaped(a.key, a.device, a.text).width, measured);
+        const QtShapedTexts::Shaped& kept = texts.shaped(a.key, a.device, a.text, true);
         EXPECT_EQ(kept.width, measured);
         // Underlined texts are drawn from their layouts.
         EXPECT_EQ(kept.hasRuns, !s.underline);
         EXPECT_EQ(kept.runs.isEmpty(), s.underline);
-        EXPECT_EQ(recentOnly.shapedRecently(key, device, text).width, measured);
+        EXPECT_EQ(recentOnly.shapedRecently(a.key, a.device, a.text).width, measured);
     }
     EXPECT_EQ(texts.size(), kSamples.size());
     // Kept with the last few layouts alone.
@@ -85,6 +96,45 @@ TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
     const QFont larger(QFont(QStringLiteral("Arial"), 16), &QtFontState::twipDevice());
     const float width8 = texts.shaped(key, device, QStringLiteral("99")).width;
     EXPECT_GT(texts.shaped(ShapingFont{QStringLiteral("Arial"), 16}, larger, QStringLiteral("99")).width, width8);
+}
+
+TEST(QtShapedTexts, ThePagesTextsOutlastTheGenerationsAsTheyWereShaped)
+{
+    // Room for two texts: every other text drops the first from the
+    // generations, while the page keeps it.
+    QtShapedTexts texts(1);
+    QtShapedTexts fresh;
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.text);
+        const Asked a(s);
+        EXPECT_EQ(texts.keptForPage(a.key, a.device, a.text).width, a.font.width(a.text));
+    }
+    EXPECT_EQ(texts.pageTexts(), kSamples.size());
+    // Found again as shaped, glyph by glyph: nothing is shaped anew.
+    const std::size_t shaped = texts.size();
+    for (const Sample& s : kSamples) {
+        SCOPED_TRACE(s.text);
+        const Asked a(s);
+        const QtShapedTexts::Shaped& kept = texts.keptForPage(a.key, a.device, a.text);
+        const QtShapedTexts::Shaped& shapedNow = fresh.shaped(a.key, a.device, a.text, true);
+        EXPECT_EQ(kept.width, shapedNow.width);
+        EXPECT_EQ(kept.lineAscent, shapedNow.lineAscent);
+        ASSERT_EQ(kept.runs.size(), shapedNow.runs.size());
+        for (qsizetype i = 0; i < kept.runs.size(); ++i) {
+            EXPECT_EQ(kept.runs[i].glyphIndexes(), shapedNow.runs[i].glyphIndexes());
+            EXPECT_EQ(kept.runs[i].positions(), shapedNow.runs[i].positions());
+        }
+    }
+    EXPECT_EQ(texts.size(), shaped);
+
+    // Bounded, and let go when the page is left.
+    const QFont device(QFont(QStringLiteral("Arial"), 8), &QtFontState::twipDevice());
+    const ShapingFont key{QStringLiteral("Arial"), 8};
+    for (std::size_t i = 0; i <= QtShapedTexts::kPageTextsKept; ++i)
+        texts.keptForPage(key, device, QString::number(i));
+    EXPECT_LE(texts.pageTexts(), QtShapedTexts::kPageTextsKept);
+    texts.forgetPage();
+    EXPECT_EQ(texts.pageTexts(), 0u);
 }
 
 // The ink of each sample, drawn alone in a cell of its own, by a surface that
