@@ -12,42 +12,48 @@ namespace Pavo::Internal {
 // measurement; assigning a plain X forgets it.
 class LaterX {
 public:
+    // What an X owes: where its text started, and the text's width,
+    // measured at most once. A surface may keep one and start it anew for a
+    // later text once no LaterX holds it any more.
+    class Owed {
+    public:
+        explicit Owed(float start = 0) : start_(start) {}
+        virtual ~Owed() = default;
+        Owed(const Owed&) = delete;
+        Owed& operator=(const Owed&) = delete;
+
+        // Owes the width of a new text, from `start`.
+        void restart(float start)
+        {
+            start_ = start;
+            x_.reset();
+        }
+        float value()
+        {
+            if (!x_)
+                x_ = start_ + width();
+            return *x_;
+        }
+
+    protected:
+        // Twips; called at most once after each start.
+        virtual float width() = 0;
+
+    private:
+        float start_;
+        std::optional<float> x_;
+    };
+
     LaterX() = default;
     LaterX(float x) : x_(x) {} // NOLINT: a plain X is a LaterX that owes nothing
-    // `width` is called at most once, with no arguments, and returns twips.
-    // It is kept beside the rest in one allocation: a text is recorded far
-    // more often than its end is read.
-    template <class Width>
-    LaterX(float start, Width width) : pending_(std::make_shared<PendingWidth<Width>>(start, std::move(width)))
-    {
-    }
+    explicit LaterX(std::shared_ptr<Owed> owed) : owed_(std::move(owed)) {}
 
-    float value() const
-    {
-        if (!pending_)
-            return x_;
-        if (!pending_->x)
-            pending_->x = pending_->start + pending_->width();
-        return *pending_->x;
-    }
+    float value() const { return owed_ ? owed_->value() : x_; }
     operator float() const { return value(); } // NOLINT: read as the plain X it stands for
 
 private:
-    struct Pending {
-        explicit Pending(float from) : start(from) {}
-        virtual ~Pending() = default;
-        virtual float width() = 0;
-        float start;
-        std::optional<float> x;
-    };
-    template <class Width>
-    struct PendingWidth final : Pending {
-        PendingWidth(float from, Width w) : Pending(from), measure(std::move(w)) {}
-        float width() override { return measure(); }
-        Width measure;
-    };
     float x_ = 0;
-    std::shared_ptr<Pending> pending_;
+    std::shared_ptr<Owed> owed_;
 };
 
 } // namespace Pavo::Internal

@@ -194,17 +194,16 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
     if (++writesSinceNameCheck_ >= kNameCheckEvery)
         requireStillNamed();
     readAheadCount_ = 0;
-    const auto bytes = record.encode();
 
     // Recording appends record after record: they are gathered and written
-    // with one system call rather than one each.
+    // with one system call rather than one each, each encoded straight into
+    // its place among them.
     if (n == nextAppended_) {
         if (writeBufferCount_ == 0) {
             writeBuffer_.resize(kWriteBufferRecords * kRecord);
             writeBufferFirst_ = n;
         }
-        std::copy(bytes.begin(), bytes.end(),
-                  writeBuffer_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(writeBufferCount_) * kRecord));
+        record.encodeInto(writeBuffer_.data() + static_cast<std::size_t>(writeBufferCount_) * kRecord);
         ++writeBufferCount_;
         ++nextAppended_;
         if (static_cast<std::size_t>(writeBufferCount_) == kWriteBufferRecords)
@@ -216,6 +215,7 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
     // records gathered go first, so that the file's length and order stay
     // those of the records written.
     flush();
+    const auto bytes = record.encode();
     const LostRecords lost = writeRecords(n, bytes.data(), 1);
     if (lost.first != 0)
         failWrite(lost);

@@ -9,9 +9,15 @@ namespace Pavo::Internal {
 
 PrintItemRecord::Bytes PrintItemRecord::encode() const
 {
-    // Every byte is written below, field after field.
+    // Every byte is written by encodeInto, field after field.
     Bytes bytes;
-    LittleEndianWriter out(bytes.data());
+    encodeInto(bytes.data());
+    return bytes;
+}
+
+void PrintItemRecord::encodeInto(unsigned char* into) const
+{
+    LittleEndianWriter out(into);
     out.put(noCenter);
     out.putText(fontName, kFontNameLength);
     out.put(fontSize);
@@ -37,7 +43,6 @@ PrintItemRecord::Bytes PrintItemRecord::encode() const
     out.put(centerShiftSpare);
     out.put(centered);
     assert(out.position() == kFileSize);
-    return bytes;
 }
 
 PrintItemRecord PrintItemRecord::decode(const Bytes& bytes)

@@ -60,6 +60,8 @@ struct PrintItemRecord {
     // The file form: little-endian, field after field, no gaps; text fields
     // are cut or filled out with spaces to their width.
     Bytes encode() const;
+    // The same into kFileSize bytes at `out`.
+    void encodeInto(unsigned char* out) const;
     static PrintItemRecord decode(const Bytes& bytes);
 
     void setFontName(const std::string& windows1252);

@@ -79,7 +79,7 @@ void QtFontState::setName(const QString& name)
         throw SurfaceError("no installed font serves the name \"" + name.toStdString() + "\"");
     name_ = name;
     family_ = *family;
-    rebuild();
+    forgetBuiltFont();
 }
 
 void QtFontState::setSize(float points)
@@ -90,7 +90,7 @@ void QtFontState::setSize(float points)
     if (size_ == points)
         return;
     size_ = points;
-    rebuild();
+    forgetBuiltFont();
 }
 
 void QtFontState::setBold(bool on)
@@ -98,7 +98,7 @@ void QtFontState::setBold(bool on)
     if (bold_ == on)
         return;
     bold_ = on;
-    rebuild();
+    forgetBuiltFont();
 }
 
 void QtFontState::setItalic(bool on)
@@ -106,7 +106,7 @@ void QtFontState::setItalic(bool on)
     if (italic_ == on)
         return;
     italic_ = on;
-    rebuild();
+    forgetBuiltFont();
 }
 
 void QtFontState::setUnderline(bool on)
@@ -114,7 +114,7 @@ void QtFontState::setUnderline(bool on)
     if (underline_ == on)
         return;
     underline_ = on;
-    rebuild();
+    forgetBuiltFont();
 }
 
 void QtFontState::setStrikethru(bool on)
@@ -122,12 +122,21 @@ void QtFontState::setStrikethru(bool on)
     if (strikethru_ == on)
         return;
     strikethru_ = on;
-    rebuild();
+    forgetBuiltFont();
 }
 
-void QtFontState::rebuild()
+void QtFontState::forgetBuiltFont()
 {
-    QFont font(family_);
+    font_.reset();
+    metrics_.reset();
+    vertical_.reset();
+}
+
+const QFont& QtFontState::font() const
+{
+    if (font_)
+        return *font_;
+    QFont& font = font_.emplace(family_);
     font.setPointSizeF(size_);
     font.setBold(bold_);
     font.setItalic(italic_);
@@ -135,15 +144,13 @@ void QtFontState::rebuild()
     font.setStrikeOut(strikethru_);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
-    font_ = font;
-    metrics_.reset();
-    vertical_.reset();
+    return font;
 }
 
 const QFontMetricsF& QtFontState::metrics() const
 {
     if (!metrics_)
-        metrics_.emplace(font_, &twipDevice());
+        metrics_.emplace(font(), &twipDevice());
     return *metrics_;
 }
 
@@ -158,11 +165,11 @@ const QtFontState::VerticalMetrics& QtFontState::vertical() const
     if (size_ * kTwipsPerPoint < kSurelySoundPixels - 1)
         return *vertical_;
     // The engine measures at a whole pixel size; this is the one it uses.
-    const int pixels = QFontInfo(QFont(font_, &twipDevice())).pixelSize();
+    const int pixels = QFontInfo(QFont(font(), &twipDevice())).pixelSize();
     if (pixels <= kSurelySoundPixels)
         return *vertical_;
 
-    QFont reference = font_;
+    QFont reference = font();
     reference.setPixelSize(kSurelySoundPixels);
     const QFontMetricsF proportions(reference, &twipDevice());
     const qreal ascentPerPixel = proportions.ascent() / kSurelySoundPixels;
@@ -176,7 +183,7 @@ const QtFontState::VerticalMetrics& QtFontState::vertical() const
     if (sound(direct, pixels))
         return *vertical_;
     for (int smaller = (pixels + 1) / 2;; smaller = (smaller + 1) / 2) {
-        QFont font = font_;
+        QFont font = this->font();
         font.setPixelSize(smaller);
         const QFontMetricsF measured(font, &twipDevice());
         if (sound(measured, smaller)) {

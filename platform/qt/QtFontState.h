@@ -45,7 +45,7 @@ public:
     void setTransparent(bool on) { transparent_ = on; }
 
     // The font at its point size, for a painter on any device.
-    const QFont& font() const { return font_; }
+    const QFont& font() const;
 
     float width(const QString& text) const;
     float lineSpacing() const;
@@ -66,7 +66,7 @@ public:
     static const QImage& twipDevice();
 
 private:
-    void rebuild();
+    void forgetBuiltFont();
     struct VerticalMetrics {
         qreal ascent = 0;
         qreal lineSpacing = 0;
@@ -85,7 +85,10 @@ private:
     // Text is drawn over what is on the page, as a picture box draws it
     // unless told otherwise: nothing sets it off during recording.
     bool transparent_ = true;
-    QFont font_;
+    // Made when first asked for after a change: a host sets the size and
+    // boldness of nearly every font it uses, and most of them are never
+    // measured.
+    mutable std::optional<QFont> font_;
     mutable std::optional<QFontMetricsF> metrics_;
     mutable std::optional<VerticalMetrics> vertical_;
 };

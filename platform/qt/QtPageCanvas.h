@@ -3,6 +3,7 @@
 #include "QtSurfaceBase.h"
 #include "QtTextWidthCache.h"
 
+#include <array>
 #include <memory>
 
 namespace Pavo::Internal {
@@ -17,7 +18,9 @@ namespace Pavo::Internal {
 // go with forgetMeasuredTexts().
 //
 // The X after a text owes the text's width until it is read (LaterX): a
-// host that sets X before each text never has its texts measured.
+// host that sets X before each text never has its texts measured. What a
+// text owes is kept in a few nodes that serve text after text once no X
+// holds them, so that recording a text allocates nothing.
 class QtPageCanvas final : public QtSurfaceBase {
 public:
     float currentX() const override { return xAfterText_.value(); }
@@ -45,6 +48,16 @@ public:
     void circle(float, float, float, int32_t, float, float, float) override {}
 
 private:
+    // The width a printed text owes, in the font it was printed in.
+    struct PrintedText final : LaterX::Owed {
+        std::shared_ptr<QtTextWidthCache> widths;
+        std::shared_ptr<const QtFontState> font;
+        QString text;
+        float width() override { return widths->width(*font, text); }
+    };
+    // A node no X holds, made anew when every kept one is held.
+    std::shared_ptr<PrintedText> freePrintedText();
+
     // The font of the moment, shared by the Xs of the texts printed in it
     // since it last changed: copied at the first text after a change.
     const std::shared_ptr<const QtFontState>& printedFont();
@@ -55,6 +68,10 @@ private:
     // The current X, as print() or setCurrentX() left it.
     LaterX xAfterText_;
     std::shared_ptr<const QtFontState> printedFont_;
+    unsigned printedFontGeneration_ = 0;
+    // The X after the last text, the Xs the recording keeps of the text
+    // before it (where it ended, the stored CurrentX), and the next text.
+    std::array<std::shared_ptr<PrintedText>, 4> printedTexts_;
 };
 
 } // namespace Pavo::Internal

@@ -55,7 +55,7 @@ QtTextWidthCache::FontWidths& QtTextWidthCache::widthsFor(const QtFontState& fon
         }
     }
     if (fonts_.size() >= kMaxFonts)
-        clear();
+        clearAll();
     fonts_.push_back(
         {font.family(), font.size(), font.bold(), font.italic(), font.underline(), font.strikethru(), {}, {}, {}, false});
     lastFont_ = fonts_.size() - 1;
@@ -98,11 +98,18 @@ float QtTextWidthCache::width(const QtFontState& font, const QString& text)
 
 void QtTextWidthCache::clear()
 {
-    fonts_.clear();
-    lastFont_ = 0;
+    for (FontWidths& font : fonts_)
+        font.widths.clear();
     lastText_ = QString();
     entries_ = 0;
     sightings_.fill(0);
+}
+
+void QtTextWidthCache::clearAll()
+{
+    clear();
+    fonts_.clear();
+    lastFont_ = 0;
 }
 
 } // namespace Pavo::Internal

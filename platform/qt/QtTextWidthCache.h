@@ -52,7 +52,10 @@ public:
 
     // Width of the text in the font's current state, twips.
     float width(const QtFontState& font, const QString& text);
-    // Forgets every width, font and sighting.
+    // Forgets every width and sighting. The fonts stay with their shapers
+    // and metrics: they hold no text, and finding a font's file and engine
+    // again at every job would cost each job as much as shaping a page's
+    // texts.
     void clear();
     // Widths kept, over all fonts.
     qsizetype size() const { return entries_; }
@@ -74,6 +77,8 @@ private:
         bool shaperTried = false;
     };
     static bool isFont(const FontWidths& known, const QtFontState& font);
+    // Forgets the fonts too.
+    void clearAll();
     // What QtFontState::width gives for the text, measured with the font's own metrics.
     static float measure(FontWidths& known, const QtFontState& font, const QString& text);
     // The widths of the font, and its place among the fonts.

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Pavo::Internal {
 namespace {
@@ -81,6 +82,59 @@ TEST(QtPageCanvas, PrintMovesXByTheWidthAndNewLineByOneLine)
     EXPECT_FLOAT_EQ(canvas.currentY(), 500 + canvas.textHeight(QStringLiteral("x")));
     canvas.clear();
     EXPECT_FLOAT_EQ(canvas.currentY(), 0);
+}
+
+// The X a text leaves is measured when read, in the font the text was
+// printed in: Xs kept while many later texts are printed, in other fonts,
+// each still give their own text's end.
+TEST(QtPageCanvas, KeptXsEachGiveTheEndOfTheirOwnText)
+{
+    QtPageCanvas canvas;
+    canvas.setFontName(QStringLiteral("Liberation Sans"));
+    struct Kept {
+        LaterX x;
+        float expected;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < 12; ++i) {
+        canvas.setFontSize(static_cast<float>(8 + i));
+        canvas.setFontBold(i % 2 == 1);
+        const QString text = QStringLiteral("Text %1").arg(QString(i + 1, QLatin1Char('w')));
+        const float start = static_cast<float>(100 * i);
+        canvas.setCurrentX(start);
+        const float expected = start + canvas.textWidth(text);
+        canvas.print(text);
+        // Every other X is read at once; the rest only at the end.
+        if (i % 2 == 0) {
+            EXPECT_FLOAT_EQ(canvas.currentXLater().value(), expected) << i;
+        }
+        kept.push_back({canvas.currentXLater(), expected});
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_FLOAT_EQ(kept[i].x.value(), kept[i].expected) << i;
+}
+
+// The font a surface paints with carries every attribute of the state.
+TEST(QtFontState, FontFollowsEverySetter)
+{
+    QtFontState state;
+    state.setName(QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(state.font().family(), QStringLiteral("Liberation Serif"));
+    state.setSize(17.5f);
+    EXPECT_DOUBLE_EQ(state.font().pointSizeF(), 17.5);
+    state.setBold(true);
+    state.setItalic(true);
+    state.setUnderline(true);
+    state.setStrikethru(true);
+    const QFont& font = state.font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(font.underline());
+    EXPECT_TRUE(font.strikeOut());
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting);
+    state.setBold(false);
+    EXPECT_FALSE(state.font().bold());
+    EXPECT_TRUE(state.font().italic());
 }
 
 // What the font engine itself measures on the twip device, unhinted.
@@ -335,11 +389,14 @@ TEST(QtTextWidthCache, KeepsRepeatedShortTextsWithinItsBound)
     }
     EXPECT_EQ(largest, QtTextWidthCache::kMaxEntries);
 
-    // Cleared, it forgets the widths and the texts it has seen once.
+    // Cleared, it forgets the widths and the texts it has seen once, and
+    // measures as before in the fonts it had, and in new ones.
     cache.clear();
     EXPECT_EQ(cache.size(), 0);
-    cache.width(font, QStringLiteral("Balance"));
+    EXPECT_EQ(bits(cache.width(font, QStringLiteral("Balance"))), bits(font.width(QStringLiteral("Balance"))));
     EXPECT_EQ(cache.size(), 0);
+    font.setBold(true);
+    EXPECT_EQ(bits(cache.width(font, QStringLiteral("Balance"))), bits(font.width(QStringLiteral("Balance"))));
 }
 
 } // namespace
