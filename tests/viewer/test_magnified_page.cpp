@@ -7,10 +7,13 @@
 
 #include "../../control/viewer/PageCentering.h"
 #include "../../control/viewer/RecordReplay.h"
+#include "../../control/viewer/SearchHighlight.h"
 
 #include <PavoPP1LTR/PavoEnums.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 namespace Pavo::Internal::test {
 namespace {
@@ -158,6 +161,40 @@ TEST_F(MagnifiedPage, CenteringShiftsAreTheShiftsAtOneHundredPercentMagnified)
         EXPECT_NEAR(centeringShifts(renderer.measure(view, view.range)).preview,
                     static_cast<float>(zoom) * at100, 0.01)
             << zoom;
+    }
+}
+
+TEST_F(MagnifiedPage, ASearchHitIsWrittenAtZTimesItsPlaceAtOneHundredPercent)
+{
+    const PrintItemRecord records[] = {
+        textRecord("Plain", 2000, 3000),
+        textRecord("Amount", 0, 3300, 1, 1),
+        textRecord("Title", 0, 3600, 1, 2),
+        textRecord("Left", 4000, 3900, 1, 3),
+        numberLineRecord("-1-", 0, 2),
+    };
+    for (const PrintItemRecord& r : records)
+        add(r);
+    view.zoomOptions = ZoomOptions{true, true, true};
+    const auto placed = [&](const PrintItemRecord& r) {
+        const SearchHighlight hit{r, "", fromWindows1252(withoutPadding(r.itemText))};
+        const HighlightSpan span =
+            placeSearchHighlight(page, hit, shownPageSettings(view, geometry.pageNumberLineY), geometry);
+        return std::array<float, 4>{span.left, span.right, page.currentY(), page.fontSize()};
+    };
+    render(1.0);
+    std::vector<std::array<float, 4>> at100;
+    for (const PrintItemRecord& r : records)
+        at100.push_back(placed(r));
+    for (const double zoom : {0.5, 2.0}) {
+        const auto z = static_cast<float>(zoom);
+        render(zoom);
+        for (std::size_t i = 0; i < at100.size(); ++i) {
+            SCOPED_TRACE(std::to_string(zoom) + " " + std::string(withoutPadding(records[i].itemText)));
+            const std::array<float, 4> magnified = placed(records[i]);
+            for (std::size_t k = 0; k < magnified.size(); ++k)
+                EXPECT_NEAR(magnified[k], z * at100[i][k], 0.01) << k;
+        }
     }
 }
 
