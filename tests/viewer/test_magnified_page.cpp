@@ -134,10 +134,10 @@ TEST_F(MagnifiedPage, EveryItemStandsAtZTimesItsPlaceAtOneHundredPercent)
             const TestSurface::Call& m = magnified[i];
             SCOPED_TRACE(a.op + " " + a.text.toStdString());
             EXPECT_EQ(m.op, a.op);
-            EXPECT_NEAR(m.x, z * a.x, 0.05);
-            EXPECT_NEAR(m.y, z * a.y, 0.05);
-            EXPECT_NEAR(m.x2, z * a.x2, 0.05);
-            EXPECT_NEAR(m.y2, z * a.y2, 0.05);
+            EXPECT_NEAR(m.x, z * a.x, 0.01);
+            EXPECT_NEAR(m.y, z * a.y, 0.01);
+            EXPECT_NEAR(m.x2, z * a.x2, 0.01);
+            EXPECT_NEAR(m.y2, z * a.y2, 0.01);
             EXPECT_NEAR(m.radius, z * a.radius, 0.01);
             if (a.op == "print") {
                 EXPECT_NEAR(m.fontSize, z * a.fontSize, 0.001);
