@@ -92,34 +92,34 @@ void RecordReplay::setSettings(const ReplaySettings& settings)
 {
     settings_ = settings;
     zoom_ = static_cast<float>(settings.zoom);
-    marginScale_ = settings.marginScale();
+    magnification_ = settings.magnification();
     appliedFontName_.clear();
     drewCenteredPage_ = false;
 }
 
 float RecordReplay::leftMargin() const
 {
-    return geometry_.leftMargin * marginScale_;
+    return geometry_.leftMargin * magnification_;
 }
 
 float RecordReplay::rightMargin() const
 {
-    return geometry_.rightMargin * marginScale_;
+    return geometry_.rightMargin * magnification_;
 }
 
 float RecordReplay::pageTop() const
 {
-    return geometry_.pageTopY * marginScale_;
+    return geometry_.pageTopY * magnification_;
 }
 
 float RecordReplay::bottomMargin() const
 {
-    return geometry_.bottomMargin * marginScale_;
+    return geometry_.bottomMargin * magnification_;
 }
 
 float RecordReplay::yFromNumberLine() const
 {
-    return settings_.pageNumberLineY - marginScale_ * record_.curY;
+    return settings_.pageNumberLineY - magnification_ * record_.curY;
 }
 
 void RecordReplay::readRecord(RecordNumber number)
@@ -248,9 +248,10 @@ void RecordReplay::applyRecordState()
     surface_.setFontUnderline(record_.fontUnderline);
     surface_.setFontStrikethru(record_.fontStrikethru);
     surface_.setFontTransparent(record_.fontTransparent);
-    // Character rows keep their recorded 8 points at every zoom.
-    surface_.setFontSize(
-        drawableSize(isCharacterRow(kindOf(record_)) ? record_.fontSize : zoom_ * record_.fontSize));
+    // Character rows keep their recorded 8 points at every zoom, unless the
+    // page is magnified with them.
+    surface_.setFontSize(drawableSize(isCharacterRow(kindOf(record_)) ? magnification_ * record_.fontSize
+                                                                      : zoom_ * record_.fontSize));
     surface_.setCurrentX(zoom_ * record_.curX + xOffset_);
     unscaledX_ = xOffset_ + record_.curX;
 }
@@ -376,7 +377,7 @@ void RecordReplay::drawHorizontalRow(const QString& character, float start, floa
     surface_.setCurrentX(start * z + xOffset_);
     unscaledX_ = start + xOffset_;
     if (isRuleCharacter(character.at(0)))
-        surface_.setFontSize(kRuleCharacterPoints);
+        surface_.setFontSize(kRuleCharacterPoints * magnification_);
     float end = recordedEnd;
     switch (record_.charsKind) {
     case Pavo::K0_StartAndEndPointAsDefined:
@@ -402,39 +403,47 @@ void RecordReplay::drawHorizontalRow(const QString& character, float start, floa
     const float characterWidth = surface_.textWidth(character);
     if (!(characterWidth > 0))
         return;
-    end = std::min(end, std::max(surface_.width(), surface_.scaleWidth()) + kRowEndAllowance + characterWidth);
+    const float allowance = kRowEndAllowance * magnification_;
+    end = std::min(end, std::max(surface_.width(), surface_.scaleWidth()) + allowance + characterWidth);
     // Nor is one wholly left of the page's left edge: a row that starts far
     // out (a crafted record) begins at its first character that may show,
     // on the row's own spacing, rather than counting its way there.
     surface_.setCurrentX(firstVisible(surface_.currentX(), characterWidth, -characterWidth));
-    while (end - kRowEndAllowance > surface_.currentX())
+    while (end - allowance > surface_.currentX())
         surface_.print(character);
 }
 
 void RecordReplay::drawVerticalRow(const QString& character, float start, float recordedEnd)
 {
     const float z = zoom_;
+    const float m = magnification_;
     // The X takes the centering shift a second time, as it always has.
     float rowX = std::nearbyint(surface_.currentX() + xOffset_);
-    surface_.setCurrentY(start);
     float rowEnd = recordedEnd;
-    if (z != 1.0f && settings_.zoomOptions.currentX) {
+    if (m != 1.0f) {
+        // A magnified page: the pen X is already z times the X at 100 %,
+        // and the row runs from z times its start to z times its end.
+        rowEnd = recordedEnd * z;
+    } else if (z != 1.0f && settings_.zoomOptions.currentX) {
         rowX = std::nearbyint(rowX * z);
         rowEnd = recordedEnd * z;
     }
+    surface_.setCurrentY(start * m);
+    const float allowance = kRowEndAllowance * m;
+    const float step = kVerticalRowStep * m;
     // Below the page's bottom edge a row is not seen: it stops there; above
     // its top edge it is not seen either: it begins at the first character
     // that may show, on the row's own spacing.
     const float lineHeight = surface_.textHeight(character);
-    rowEnd = std::min(rowEnd, surface_.height() + kRowEndAllowance + lineHeight);
-    surface_.setCurrentY(firstVisible(surface_.currentY(), lineHeight - kVerticalRowStep, -lineHeight));
-    while (rowEnd - kRowEndAllowance > surface_.currentY()) {
+    rowEnd = std::min(rowEnd, surface_.height() + allowance + lineHeight);
+    surface_.setCurrentY(firstVisible(surface_.currentY(), lineHeight - step, -lineHeight));
+    while (rowEnd - allowance > surface_.currentY()) {
         const float before = surface_.currentY();
         surface_.print(character);
         surface_.newLine();
         surface_.setCurrentX(rowX);
         unscaledX_ = rowX;
-        surface_.setCurrentY(surface_.currentY() - kVerticalRowStep);
+        surface_.setCurrentY(surface_.currentY() - step);
         // A line no taller than the step would never reach the end.
         if (!(surface_.currentY() > before))
             break;

@@ -44,10 +44,12 @@ struct ReplayExtents {
 // font size multiplied by the zoom factor z plus its centering shift; only
 // what depends on the surface's width is placed again (right, centred and
 // mixed-language lines, texts between two points, character rows, pictures
-// and shapes by their alignment), between the margins, which are zoomed
-// only on a preview page that magnifies the page (ReplaySettings::
-// marginScale). Character rows keep their recorded size; a picture's area,
-// not its sides, follows the zoom.
+// and shapes by their alignment), between the margins. A preview page that
+// magnifies the page (ReplaySettings::magnification) zooms the margins, the
+// size and spacing of character rows, the sides of pictures and the width of
+// lines with it; elsewhere character rows keep their recorded size, a
+// picture's area, not its sides, follows the zoom, and lines keep their
+// pixels.
 //
 // The replay reads the job's records (one read each, through the job files)
 // and the page geometry's margins, and writes neither. Its own state is what
@@ -151,7 +153,7 @@ private:
     ReplaySettings settings_;
     // The zoom factor in the single precision the rules compute in.
     float zoom_ = 1;
-    float marginScale_ = 1;
+    float magnification_ = 1;
     LastText lastText_;
     ReplayExtents extents_;
     bool drewCenteredPage_ = false;

@@ -47,11 +47,16 @@ void RecordReplay::drawPicture()
     const float pageWidth = surface_.scaleWidth();
     const float pageHeight = surface_.height();
     const bool zoomed = z != 1.0f;
+    const bool magnified = magnification_ != 1.0f;
 
     // Not its sides but the picture's area follows the zoom: each side is
     // multiplied by the square root of z, from the size it was recorded at.
+    // A magnified page multiplies the sides by z, as everything else on it.
     float drawnWidth = picture->widthTwips();
     float drawnHeight = picture->heightTwips();
+    // What a vertically centred picture is centred by: its natural height,
+    // on a magnified page magnified with it.
+    const float centredHeight = picture->heightTwips() * magnification_;
     if (zoomed) {
         if (settings_.zoomOptions.currentX) {
             surface_.setCurrentX(record_.curX * z + d);
@@ -59,20 +64,23 @@ void RecordReplay::drawPicture()
         }
         const double w0 = stored.width;
         const double h0 = stored.height;
-        if (w0 > 0 && h0 > 0) {
+        if (!(w0 > 0 && h0 > 0)) {
+            drawnWidth = 0;
+            drawnHeight = 0;
+        } else if (magnified) {
+            drawnWidth = static_cast<float>(w0 * static_cast<double>(z));
+            drawnHeight = static_cast<float>(h0 * static_cast<double>(z));
+        } else {
             const double area = w0 * h0 * static_cast<double>(z);
             drawnWidth = static_cast<float>(std::sqrt(w0 * area / h0));
             drawnHeight = static_cast<float>(h0 * static_cast<double>(drawnWidth) / w0);
-        } else {
-            drawnWidth = 0;
-            drawnHeight = 0;
         }
     }
 
     switch (record_.alignV) {
     case Pavo::A1_AlignPicVerticalTop: surface_.setCurrentY(top); break;
     case Pavo::A2_AlignPicVerticalCenter:
-        surface_.setCurrentY(top + (pageHeight - bottom - top - picture->heightTwips()) / 2);
+        surface_.setCurrentY(top + (pageHeight - bottom - top - centredHeight) / 2);
         break;
     case Pavo::A3_AlignPicVerticalBottom: surface_.setCurrentY(pageHeight - bottom - drawnHeight); break;
     default: break;
@@ -101,7 +109,7 @@ void RecordReplay::drawShape()
     shape.fillColour = drawableColour(shape.fillColour);
     shape.circleColour = drawableColour(shape.circleColour);
     if (previewRules())
-        applyPreviewPen(shape, surface_);
+        applyPreviewPen(shape, surface_, magnification_);
     else
         applyPrinterPen(shape, surface_, settings_.screenTwipsPerPixelX, settings_.printerTwipsPerPixelX);
     placeShape(shape, kind, static_cast<AlignMode>(record_.alignH), surface_.scaleWidth(), leftMargin(),

@@ -29,7 +29,7 @@ enum class CenteringShift {
 // What a replay draws with. Twips unless said otherwise.
 struct ReplaySettings {
     // The zoom factor z, 0.2 to 2.0. Positions and font sizes are multiplied
-    // by it; margins only by marginScale().
+    // by it; the page's own measures only by magnification().
     double zoom = 1.0;
     ZoomOptions zoomOptions;
     ReplayRules rules = ReplayRules::Preview;
@@ -45,11 +45,14 @@ struct ReplaySettings {
     float screenTwipsPerPixelX = 15;
     float printerTwipsPerPixelX = 15;
 
-    // What the margins that place aligned items, and the distances measured
-    // up from the page-number line, are multiplied by: z on a preview page
-    // that magnifies the page (all three zoom options on), else 1. Paper
-    // keeps its margins at every zoom.
-    float marginScale() const
+    // What the page's own measures are multiplied by: the margins that place
+    // aligned items, the distances measured up from the page-number line,
+    // the size and spacing of character rows, the sides of pictures and the
+    // width of lines. z on a preview page that magnifies the page (all three
+    // zoom options on), so that it is the page at 100 % scaled by z in
+    // everything; else 1, where rows keep 8 points, a picture's area follows
+    // the zoom and lines keep their pixels. Paper keeps them at every zoom.
+    float magnification() const
     {
         return rules == ReplayRules::Preview && zoomOptions.magnifyPage() ? static_cast<float>(zoom) : 1.0f;
     }

@@ -28,7 +28,7 @@ ReplaySettings shownPageSettings(const ViewState& view, float pageNumberLineY)
 float drawnTextY(const PrintItemRecord& record, const ReplaySettings& settings)
 {
     if (record.fromNumberLine == 1)
-        return settings.pageNumberLineY - settings.marginScale() * record.curY;
+        return settings.pageNumberLineY - settings.magnification() * record.curY;
     const auto zoom = static_cast<float>(settings.zoom);
     return record.zoomMark == 1 || record.zoomMark == 3 ? record.curY : zoom * record.curY;
 }
@@ -58,8 +58,8 @@ HighlightSpan placeSearchHighlight(Surface& page, const SearchHighlight& highlig
     while (leading < drawn.size() && drawn.at(leading) == QLatin1Char(' '))
         ++leading;
     const float before = page.textWidth(drawn.left(leading)) + page.textWidth(fromWindows1252(highlight.prefix));
-    const float left = geometry.leftMargin * settings.marginScale();
-    const float right = geometry.rightMargin * settings.marginScale();
+    const float left = geometry.leftMargin * settings.magnification();
+    const float right = geometry.rightMargin * settings.magnification();
     float x = 0;
     switch (static_cast<AlignMode>(record.alignH)) {
     case AlignMode::Right: x = page.scaleWidth() - right - page.textWidth(drawn) + before; break;

@@ -9,6 +9,11 @@ namespace Pavo::Internal {
 
 namespace {
 
+// Draw styles 1 (dash) to 4 (dash-dot-dot): the surface dashes them only at
+// one pixel wide.
+constexpr int16_t kFirstDashedStyle = 1;
+constexpr int16_t kLastDashedStyle = 4;
+
 void applyPen(const ShapeParameters& shape, Surface& surface, int drawWidth)
 {
     surface.setDrawMode(shape.drawMode);
@@ -20,11 +25,18 @@ void applyPen(const ShapeParameters& shape, Surface& surface, int drawWidth)
 
 } // namespace
 
-void applyPreviewPen(ShapeParameters& shape, Surface& surface)
+void applyPreviewPen(ShapeParameters& shape, Surface& surface, float magnification)
 {
     if (shape.drawWidth < 1)
         shape.drawWidth = 1;
-    applyPen(shape, surface, shape.drawWidth);
+    const bool dashedHairline = shape.drawWidth == 1 && shape.drawStyle >= kFirstDashedStyle &&
+                                shape.drawStyle <= kLastDashedStyle;
+    if (magnification == 1.0f || dashedHairline) {
+        applyPen(shape, surface, shape.drawWidth);
+        return;
+    }
+    const double pixels = std::nearbyint(shape.drawWidth * static_cast<double>(magnification));
+    applyPen(shape, surface, static_cast<int>(std::clamp(std::isfinite(pixels) ? pixels : 1.0, 1.0, 32767.0)));
 }
 
 void applyPrinterPen(ShapeParameters& shape, Surface& surface, float screenTwipsPerPixelX,

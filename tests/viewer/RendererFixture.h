@@ -90,6 +90,18 @@ inline PrintItemRecord shapeRecord(int16_t kind, const ShapeParameters& shape)
     return r;
 }
 
+// A character row record: character, direction, start, end, CharsKind, at
+// (curX, 2000), recorded at 8 points.
+inline PrintItemRecord rowRecord(char character, int16_t direction, float start, float end, int16_t charsKind,
+                                 float curX = 0)
+{
+    PrintItemRecord r = textRecord(QString(), curX, 2000, 13);
+    r.itemText = packed::writeCharRow(character, direction, start, end);
+    r.charsKind = charsKind;
+    r.fontSize = 8;
+    return r;
+}
+
 inline PrintItemRecord pictureRecord(const QString& path, float w, float h, int16_t alignH, int16_t alignV,
                                      float x = 0, float y = 0)
 {

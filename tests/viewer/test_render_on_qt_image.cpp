@@ -1,7 +1,8 @@
 // A small recorded job drawn on the real preview page (a QImage at 15 twips
 // per pixel, Liberation fonts, a PNG decoded by Qt), checked where a rule is
 // visible in the pixels: right-aligned text ends at the right margin, a
-// bottom-aligned picture ends at the bottom margin, at 100 % and at 50 %.
+// bottom-aligned picture ends at the bottom margin, at 100 %, at 50 % and
+// on a magnified page at 50 and 200 %.
 
 #include "RendererFixture.h"
 
@@ -101,13 +102,15 @@ TEST_F(RenderOnQtImage, RightAlignedTextEndsAtTheRightMarginAndABottomPictureAtT
 
         // The picture stands on the left margin and ends at the bottom
         // margin line, 17259 - 1984.5 twips down (both times m); zoomed, its
-        // sides are multiplied by the square root of the zoom.
+        // sides are multiplied by the square root of the zoom, or by the
+        // zoom on a magnified page.
         const QRect picture = boundsOf(page, QColor(0, 0, 255));
         const double bottom = m * (17259 - kBottom) / kTwipsPerPixel;
+        const double side = magnified ? zoom : std::sqrt(zoom);
         EXPECT_NEAR(picture.bottom() + 1, bottom, 1.0) << zoom;
         EXPECT_NEAR(picture.left(), m * 850 / kTwipsPerPixel, 1.0) << zoom;
-        EXPECT_NEAR(picture.width(), 30 * std::sqrt(zoom), 1.0) << zoom;
-        EXPECT_NEAR(picture.height(), 20 * std::sqrt(zoom), 1.0) << zoom;
+        EXPECT_NEAR(picture.width(), 30 * side, 1.0) << zoom;
+        EXPECT_NEAR(picture.height(), 20 * side, 1.0) << zoom;
     }
 }
 

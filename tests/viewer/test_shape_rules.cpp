@@ -18,13 +18,44 @@ TEST(ShapePen, WidthBelowOneIsRaisedOnTheSurfaceAndInTheShape)
     s.drawWidth = 0;
     s.drawStyle = 2;
     s.drawMode = 7;
-    applyPreviewPen(s, preview);
+    applyPreviewPen(s, preview, 1);
     EXPECT_EQ(s.drawWidth, 1);
     EXPECT_EQ(preview.drawWidth(), 1);
     EXPECT_EQ(preview.drawStyle(), 2);
     EXPECT_EQ(preview.drawMode(), 7);
     EXPECT_EQ(preview.fillStyle(), 5);
     EXPECT_EQ(preview.fillColour(), 255);
+}
+
+TEST(ShapePen, AMagnifiedPageMagnifiesTheWidthButKeepsADashedHairlineDashed)
+{
+    struct Case {
+        int16_t width;
+        int16_t style;
+        float magnification;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, 0, 1, 3},    // a page that is not magnified keeps the pixels
+        {3, 0, 2, 6},
+        {3, 0, 0.5f, 2}, // 1.5 rounds to even
+        {3, 0, 1.5f, 4}, // 4.5 rounds to even
+        {1, 0, 0.2f, 1}, // never below one pixel
+        {0, 0, 2, 2},    // raised to one, then magnified
+        {1, 6, 2, 2},    // inside solid is not dashed
+        {1, 1, 2, 1},    // a dashed hairline stays dashed
+        {1, 4, 2, 1},
+        {2, 1, 2, 4},    // wider than one pixel it was solid already
+    };
+    for (const Case& k : cases) {
+        TestSurface preview;
+        ShapeParameters s = styledBox(0, 0);
+        s.drawWidth = k.width;
+        s.drawStyle = k.style;
+        applyPreviewPen(s, preview, k.magnification);
+        EXPECT_EQ(preview.drawWidth(), k.expected) << k.width << " style " << k.style << " at " << k.magnification;
+        EXPECT_EQ(preview.drawStyle(), k.style);
+    }
 }
 
 TEST(ShapePen, PrinterWidthLooksAsThickAsOnTheScreen)

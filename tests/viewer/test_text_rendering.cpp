@@ -188,18 +188,6 @@ TEST_F(RendererFixture, AMixedRunWithoutALineEndStopsAtThePageEnd)
     EXPECT_FLOAT_EQ(view.lastTextEndX, start + 11 * 120);
 }
 
-// A character row record: character, direction, start, end, CharsKind, at
-// Y 2000, recorded at 8 points.
-PrintItemRecord rowRecord(char character, int16_t direction, float start, float end, int16_t charsKind,
-                          float curX = 0)
-{
-    PrintItemRecord r = textRecord(QString(), curX, 2000, 13);
-    r.itemText = packed::writeCharRow(character, direction, start, end);
-    r.charsKind = charsKind;
-    r.fontSize = 8;
-    return r;
-}
-
 TEST_F(RendererFixture, HorizontalRowsRepeatTheCharacterUntilTwentyBeforeTheirEnd)
 {
     // 8 points: every character is 80 twips wide at every zoom.
@@ -221,6 +209,8 @@ TEST_F(RendererFixture, HorizontalRowsRepeatTheCharacterUntilTwentyBeforeTheirEn
         // (11909): 1000, ..., 11960.
         {"EndFarBeyondThePage", rowRecord('-', 0, 1000, 1e30f, 0), 1.0, 1000, 138},
     };
+    // Rows keep their size on a page that is not magnified.
+    view.zoomOptions = ZoomOptions{true, false, false};
     for (const Case& c : cases) {
         add(c.row);
         render(c.zoom);
@@ -261,9 +251,11 @@ TEST_F(RendererFixture, VerticalRowsRunDownFromTheirStartEachCharacterFiftyAbove
     EXPECT_FLOAT_EQ(row[1].y, 342);
     EXPECT_FLOAT_EQ(row.back().y, 1478);
 
-    // At 50 % with current X zoomed: the end follows the zoom (750), the
-    // start does not, and the row's X is zoomed once more (1000) after the
-    // first character, which stands at the record's zoomed X.
+    // At 50 % with current X zoomed on a page that is not magnified: the
+    // end follows the zoom (750), the start and the size do not, and the
+    // row's X is zoomed once more (1000) after the first character, which
+    // stands at the record's zoomed X.
+    view.zoomOptions = ZoomOptions{true, false, false};
     render(0.5);
     row = prints();
     ASSERT_EQ(row.size(), 4u);
