@@ -15,7 +15,9 @@
 namespace Pavo::Internal::test {
 namespace {
 
-// Counts the paints of every widget of the application, by object name.
+// Counts the paints of every widget of the application, by object name; a
+// widget's inner parts without a name of ours (a list's text box) count as
+// the widget.
 class PaintCounts final : public QObject {
 public:
     PaintCounts() { qApp->installEventFilter(this); }
@@ -25,8 +27,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints[watched->objectName().toStdString()];
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QObject* named = watched;
+        while (named->parent() && (named->objectName().isEmpty() || named->objectName().startsWith(u"qt_")))
+            named = named->parent();
+        ++paints[named->objectName().toStdString()];
         return false;
     }
 };
