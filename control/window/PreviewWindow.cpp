@@ -226,6 +226,10 @@ void PreviewWindow::buildPreviewArea()
     horizontalScroll_->setSingleStep(NavigationController::kHorizontalSmallStep);
     verticalScroll_->hide();
     horizontalScroll_->hide();
+    // Filled, so that a scroll bar hides what lies beneath it: a new page
+    // under the vertical bar repaints the page alone, not the bar.
+    for (QScrollBar* bar : {verticalScroll_, horizontalScroll_})
+        bar->setAutoFillBackground(true);
 
     // The scroll bars move the page under the preview area; values are twips.
     connect(horizontalScroll_, &QScrollBar::valueChanged, this, [this](int value) {

@@ -15,13 +15,23 @@ void ZoomImage::mousePressEvent(QMouseEvent* event)
 void ZoomImage::setPicture(const QIcon& picture)
 {
     picture_ = picture;
+    drawn_ = QPixmap();
     update();
 }
 
 void ZoomImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    picture_.paint(&painter, rect());
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (drawn_.isNull() || drawnSize_ != size() || drawn_.devicePixelRatio() != ratio) {
+        drawnSize_ = size();
+        drawn_ = QPixmap((QSizeF(size()) * ratio).toSize());
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        QPainter onto(&drawn_);
+        picture_.paint(&onto, rect());
+    }
+    painter.drawPixmap(0, 0, drawn_);
 }
 
 } // namespace Pavo::Internal::window

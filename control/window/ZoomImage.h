@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 namespace Pavo::Internal::window {
 
 // Image1 and Image2: a picture that reports a click. The picture is drawn
-// from its vector source at every paint, so that it is sharp at any device
-// pixel ratio.
+// from its vector source at the widget's size and device pixel ratio, so
+// that it is sharp at any ratio, and kept: the page list beneath repaints
+// it on every page change, and Qt's shared pixmap cache may have let its
+// picture go by then.
 class ZoomImage final : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +26,8 @@ protected:
 
 private:
     QIcon picture_;
+    QPixmap drawn_;
+    QSize drawnSize_;
 };
 
 } // namespace Pavo::Internal::window
