@@ -11,7 +11,9 @@ namespace Pavo::Internal {
 
 int32_t scrollMaximum(float pageSize, float viewportSize)
 {
-    const double distance = std::nearbyint(std::fabs(static_cast<double>(viewportSize) - pageSize));
+    // A page narrower (or shorter) than the area it is shown in has nothing
+    // to scroll to: a range there would only move the page out of sight.
+    const double distance = std::nearbyint(std::fmax(static_cast<double>(pageSize) - viewportSize, 0.0));
     // Not a number gives 0; no page is two thousand million twips wide.
     if (!(distance <= static_cast<double>(std::numeric_limits<int32_t>::max())))
         return std::isnan(distance) ? 0 : std::numeric_limits<int32_t>::max();

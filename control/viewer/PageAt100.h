@@ -38,7 +38,8 @@ struct PageAt100 {
 PageAt100 pageAt100(const JobPageSetup& page, const PageGeometry& geometry, const Viewport& viewport,
                     float earlierPrinterLogicalWidth = 0);
 
-// Scroll maxima are whole numbers: |a - b| rounded to nearest, ties to even.
+// Scroll maxima are whole numbers: how far the page reaches past the area it
+// is shown in, rounded to nearest, ties to even; 0 when it fits.
 int32_t scrollMaximum(float pageSize, float viewportSize);
 
 } // namespace Pavo::Internal

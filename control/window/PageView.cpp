@@ -71,12 +71,13 @@ void PageView::paintEvent(QPaintEvent* event)
         // The ratio of what is painted on: the screen's backing store, or
         // an image when the window is grabbed.
         const double ratio = painter.device()->devicePixelRatioF();
-        // Each exposed rectangle draws only its own pixels: a text that
-        // crosses two of them is drawn once, not twice and bolder.
-        for (const QRect& area : event->region()) {
-            painter.setClipRect(area);
-            source_.paint(painter, area, ratio);
-        }
+        // The page is replayed once over the exposed region's bounds and
+        // drawn only inside the region: a text that crosses two exposed
+        // rectangles is drawn once, not twice and bolder, and the page's
+        // records are read once however many rectangles there are.
+        const QRegion& exposed = event->region();
+        painter.setClipRegion(exposed);
+        source_.paint(painter, exposed.boundingRect(), ratio);
         painter.setClipping(false);
         if (readAheadDue_)
             readAheadAfterPaint(ratio);

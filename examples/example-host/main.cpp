@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -33,8 +34,10 @@ namespace {
 // It is kept in the user's cache folder, where a later replay of the job
 // (pavo-render) finds it again, so that the job's folder holds the job files
 // only; written whole under a temporary name first, so that another run
-// never reads half a picture. When the cache cannot be written, it goes
-// into `scratch`, for this run only.
+// never reads half a picture, and left alone when it already holds this
+// picture, so that a replay running meanwhile reads the same file
+// throughout. When the cache cannot be written, it goes into `scratch`, for
+// this run only.
 QString writeLogo(const QTemporaryDir& scratch)
 {
     QImage logo(96, 48, QImage::Format_RGB32);
@@ -44,11 +47,18 @@ QString writeLogo(const QTemporaryDir& scratch)
     p.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
     p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("PAVO"));
     p.end();
+    QByteArray png;
+    QBuffer encoded(&png);
+    encoded.open(QIODevice::WriteOnly);
+    logo.save(&encoded, "PNG");
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty() && QDir().mkpath(cache)) {
         const QString path = QDir(cache).filePath(QStringLiteral("logo.png"));
+        QFile kept(path);
+        if (kept.open(QIODevice::ReadOnly) && kept.readAll() == png)
+            return path;
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && logo.save(&file, "PNG") && file.commit())
+        if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit())
             return path;
     }
     std::fprintf(stderr, "example-host: cannot write the logo into %s; it lasts for this run only\n",

@@ -219,8 +219,9 @@ TEST_F(Navigation, WithCenteredPagesRequestedPagingScrollsToTheMiddleFrom70Perce
     writePages(2);
     startPreview();
     view.centerPagesRequested = true;
-    // The page magnified to 70 % is 8336.3 wide: |8336.3 - 9600| / 2 = 632.
-    const std::pair<int, int> cases[] = {{4, 0}, {5, 632}};   // zoom steps 60 % and 70 %
+    // The page magnified to 70 % is 8336.3 wide and fits the 9600 area, so
+    // there is nothing to scroll; at 90 % it is 10718.1: (10718.1 - 9600) / 2 = 559.
+    const std::pair<int, int> cases[] = {{4, 0}, {5, 0}, {7, 559}};   // zoom steps 60, 70 and 90 %
     for (const auto& [step, expected] : cases) {
         SCOPED_TRACE(step);
         view.zoom = zoomFactorOfStep(step);

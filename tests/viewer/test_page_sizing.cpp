@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{"AllThreeMagnifyThePageAtTwoHundred", 2.0, {true, true, true}, 11909 * 2, 17259 * 2, 11150 * 2,
                    16171 * 2, kNumberLineY * 2, (kNumberLineY - 1800) * 2, 14218, 28758, 11150 * 2, 11150},
         SizingCase{"AllThreeMagnifyThePageAtTwenty", 0.2, {true, true, true}, 11909 * 0.2f, 17259 * 0.2f,
-                   11150 * 0.2f, 16171 * 0.2f, kNumberLineY * 0.2f, (kNumberLineY - 1800) * 0.2f, 7218, 2308,
+                   11150 * 0.2f, 16171 * 0.2f, kNumberLineY * 0.2f, (kNumberLineY - 1800) * 0.2f, 0, 0,
                    11150 * 0.2f, 11150}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -99,7 +99,8 @@ TEST_F(RendererFixture, ScrollPositionsStayWithinTheNewMaxima)
     view.scroll.verticalValue = 11000;
     view.zoomOptions.height = true;
     render(0.5);
-    EXPECT_EQ(view.scroll.horizontalValue, 2000);
+    // The page fits the area across, so nothing is left to scroll there.
+    EXPECT_EQ(view.scroll.horizontalValue, 0);
     EXPECT_EQ(view.scroll.verticalValue, 2870);
 }
 

@@ -340,14 +340,21 @@ TEST_F(RendererFixture, ACenteredPageScrollsToItsMiddleFromSeventyPercent)
     add(r);
     view.zoomOptions.width = true;
     render(0.7);
-    // |11909 x 0.7 - 9600| = 1263.7.
-    EXPECT_EQ(view.scroll.horizontalMax, 1264);
-    EXPECT_EQ(view.scroll.horizontalValue, 632);
+    // 11909 x 0.7 = 8336.3 fits the 9600 area: nothing to scroll to.
+    EXPECT_EQ(view.scroll.horizontalMax, 0);
+    EXPECT_EQ(view.scroll.horizontalValue, 0);
+    render(0.9);
+    // 11909 x 0.9 - 9600 = 1118.1.
+    EXPECT_EQ(view.scroll.horizontalMax, 1118);
+    EXPECT_EQ(view.scroll.horizontalValue, 559);
     render(2.0);
-    // |23818 - 9600| = 14218.
+    // 23818 - 9600 = 14218.
     EXPECT_EQ(view.scroll.horizontalMax, 14218);
     EXPECT_EQ(view.scroll.horizontalValue, 7109);
+    // Below 70 % the position stays where it was (a page of the 100 % width,
+    // so that it still has a range).
     view.scroll.horizontalValue = 5;
+    view.zoomOptions.width = false;
     render(0.6);
     EXPECT_EQ(view.scroll.horizontalValue, 5);
 }

@@ -103,15 +103,16 @@ protected:
         expectScrollMaximaOfThePageShown();
     }
 
-    // |page - preview area| each way, for the page as the canvas shows it
-    // (within half a pixel: the canvas has whole pixels).
+    // How far the page reaches past the preview area each way, 0 where it
+    // fits, for the page as the canvas shows it (within half a pixel: the
+    // canvas has whole pixels).
     void expectScrollMaximaOfThePageShown() const
     {
         const QSize page = child("p1_0")->size() * kTwipsPerPixel;
         const double viewportHeight = control->height() * kTwipsPerPixel - 705;
         const double viewportWidth = control->width() * kTwipsPerPixel;
-        EXPECT_NEAR(child<QScrollBar>("VScroll")->maximum(), std::fabs(page.height() - viewportHeight), 8);
-        EXPECT_NEAR(child<QScrollBar>("HScroll")->maximum(), std::fabs(page.width() - viewportWidth), 8);
+        EXPECT_NEAR(child<QScrollBar>("VScroll")->maximum(), std::fmax(page.height() - viewportHeight, 0.0), 8);
+        EXPECT_NEAR(child<QScrollBar>("HScroll")->maximum(), std::fmax(page.width() - viewportWidth, 0.0), 8);
     }
 
     std::unique_ptr<QWidget> host;
@@ -142,8 +143,8 @@ TEST_F(HostLayout, AResizeKeepsThePageTheZoomAndTheScrollPosition)
     recordThreePages();
     QTest::mouseClick(child("cmd_4"), Qt::LeftButton);   // Next
     auto* zoom = child<QComboBox>("cboZoom");
-    zoom->setCurrentIndex(13);   // 150 %
-    emit zoom->activated(13);
+    zoom->setCurrentIndex(18);   // 200 %: wider than either window
+    emit zoom->activated(18);
     auto* vertical = child<QScrollBar>("VScroll");
     auto* horizontal = child<QScrollBar>("HScroll");
     vertical->setValue(3000);
@@ -153,13 +154,13 @@ TEST_F(HostLayout, AResizeKeepsThePageTheZoomAndTheScrollPosition)
 
     showAt({1400, 900});
     EXPECT_EQ(child<QComboBox>("cboPage")->currentIndex(), 1);
-    EXPECT_EQ(zoom->currentText(), QStringLiteral("150%"));
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("200%"));
     EXPECT_EQ(control->Zoom(), 8) << "the property keeps the value last written";
     EXPECT_EQ(vertical->value(), 3000);
     EXPECT_EQ(horizontal->value(), 400);
     EXPECT_EQ(child("p1_0")->size(), page);
     EXPECT_EQ(child("p1_0")->pos(), shownAt);
-    // The page at 150 % in the larger area.
+    // The page at 200 % in the larger area.
     expectScrollMaximaOfThePageShown();
 }
 
@@ -167,6 +168,10 @@ TEST_F(HostLayout, AResizeTakesAScrollPositionBeyondTheNewRangeToItsEnd)
 {
     inMainWindow({800, 600});
     recordThreePages();
+    // At 200 % the page is wider than either window, so both have a range.
+    auto* zoom = child<QComboBox>("cboZoom");
+    zoom->setCurrentIndex(18);
+    emit zoom->activated(18);
     auto* horizontal = child<QScrollBar>("HScroll");
     horizontal->setValue(horizontal->maximum());
     const int before = horizontal->maximum();
