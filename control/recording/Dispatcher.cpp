@@ -50,6 +50,11 @@ bool isBoxedText(Kind kind)
     return kind == Kind::BoxedTextStay || kind == Kind::BoxedTextEndLine;
 }
 
+bool isPlainText(Kind kind)
+{
+    return kind == Kind::TextStay || kind == Kind::TextEndLine;
+}
+
 bool isCharRow(Kind kind)
 {
     return kind == Kind::CharRowStay || kind == Kind::CharRowEndLine;
@@ -96,7 +101,7 @@ void Dispatcher::dispatch(PrintItem item)
     const RecordNumber number = nextRecordNumber();
     const Layout layout = layOut(item);
     buildRecord(item, layout);
-    append(number, record_);
+    append(number, item, record_);
     draw(item, layout);
     updateCounters(item);
 }
@@ -223,7 +228,7 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
     switch (item.kind) {
     case Kind::TextStay:
     case Kind::TextEndLine:
-        record.setItemText(item.text);
+        // Converted straight into the file form by append().
         break;
     case Kind::BoxedTextStay:
     case Kind::BoxedTextEndLine: {
@@ -262,10 +267,13 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
     }
 }
 
-void Dispatcher::append(RecordNumber number, const PrintItemRecord& record)
+void Dispatcher::append(RecordNumber number, const PrintItem& item, const PrintItemRecord& record)
 {
     try {
-        files_.write(number, record);
+        if (isPlainText(item.kind))
+            files_.write(number, record, item.text);
+        else
+            files_.write(number, record);
     } catch (const PavoError&) {
         keepOnlyRecordsInTheFile();
         throw;

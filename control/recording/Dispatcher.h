@@ -68,9 +68,10 @@ private:
     static bool isRecordable(const PrintItem& item);
     RecordNumber nextRecordNumber() const;
     Layout layOut(const PrintItem& item) const;
-    // Into record_.
+    // Into record_; a plain text's own text is converted only on its way
+    // into the file: record_.itemText does not hold it.
     void buildRecord(const PrintItem& item, const Layout& layout);
-    void append(RecordNumber number, const PrintItemRecord& record);
+    void append(RecordNumber number, const PrintItem& item, const PrintItemRecord& record);
     void draw(const PrintItem& item, const Layout& layout);
     void updateCounters(const PrintItem& item);
 
