@@ -101,7 +101,7 @@ void Dispatcher::dispatch(PrintItem item)
     const RecordNumber number = nextRecordNumber();
     const Layout layout = layOut(item);
     buildRecord(item, layout);
-    append(number, item, record_);
+    append(number, item);
     draw(item, layout);
     updateCounters(item);
 }
@@ -118,7 +118,7 @@ void Dispatcher::dispatchText(const QString& text, bool endLine, AlignMode align
     layout.excludeFromCentering = marks.excludeFromCentering || excludeNextFromCentering_;
     alignText(text, alignment, layout);
     buildCommonFields(endLine ? Kind::TextEndLine : Kind::TextStay, alignment, marks, layout);
-    appendText(number, text);
+    appendRecord(number, &text);
     moveTo(layout);
     drawText(text, endLine);
     updateCounters();
@@ -225,13 +225,15 @@ void Dispatcher::buildCommonFields(Kind kind, AlignMode alignment, const ItemMar
         record.setFontName(fontName);
         fontNameInRecord_ = fontName;
     }
-    record.foreColor = canvas_.foreColor();
-    record.fontBold = canvas_.fontBold();
-    record.fontItalic = canvas_.fontItalic();
-    record.fontUnderline = canvas_.fontUnderline();
-    record.fontSize = canvas_.fontSize();
-    record.fontStrikethru = canvas_.fontStrikethru();
-    record.fontTransparent = canvas_.fontTransparent();
+    // One call for what the canvas would tell in seven.
+    const Surface::TextLook look = canvas_.textLook();
+    record.foreColor = look.foreColor;
+    record.fontBold = look.fontBold;
+    record.fontItalic = look.fontItalic;
+    record.fontUnderline = look.fontUnderline;
+    record.fontSize = look.fontSize;
+    record.fontStrikethru = look.fontStrikethru;
+    record.fontTransparent = look.fontTransparent;
     record.kind = static_cast<int16_t>(kind);
     record.alignH = static_cast<int16_t>(alignment);
     record.zoomMark = marks.zoomMark;
@@ -294,26 +296,18 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
     }
 }
 
-void Dispatcher::append(RecordNumber number, const PrintItem& item, const PrintItemRecord& record)
+void Dispatcher::append(RecordNumber number, const PrintItem& item)
 {
-    if (isPlainText(item.kind)) {
-        appendText(number, item.text);
-        return;
-    }
-    try {
-        files_.write(number, record);
-    } catch (const PavoError&) {
-        keepOnlyRecordsInTheFile();
-        throw;
-    }
-    job_.recordCount = number;
-    job_.pageEndFlags.push_back(false);
+    appendRecord(number, isPlainText(item.kind) ? &item.text : nullptr);
 }
 
-void Dispatcher::appendText(RecordNumber number, const QString& text)
+void Dispatcher::appendRecord(RecordNumber number, const QString* plainText)
 {
     try {
-        files_.write(number, record_, text);
+        if (plainText)
+            files_.write(number, record_, *plainText);
+        else
+            files_.write(number, record_);
     } catch (const PavoError&) {
         keepOnlyRecordsInTheFile();
         throw;

@@ -78,9 +78,9 @@ private:
     void buildRecord(const PrintItem& item, const Layout& layout);
     // The fields every kind sets alike.
     void buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout);
-    void append(RecordNumber number, const PrintItem& item, const PrintItemRecord& record);
-    // Throws as append() does.
-    void appendText(RecordNumber number, const QString& text);
+    void append(RecordNumber number, const PrintItem& item);
+    // record_, with `plainText` (if any) as its text.
+    void appendRecord(RecordNumber number, const QString* plainText);
     void draw(const PrintItem& item, const Layout& layout);
     void moveTo(const Layout& layout);
     void drawText(const QString& text, bool endLine);
