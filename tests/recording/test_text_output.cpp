@@ -141,7 +141,8 @@ TEST_F(TextOutput, EachFontAttributeReachesItsOwnFieldAlone)
         {"italic", &PavoPP1LTR::setFontItalic, &PrintItemRecord::fontItalic},
         {"underline", &PavoPP1LTR::setFontUnderline, &PrintItemRecord::fontUnderline},
     };
-    PavoPP1LTR& c = started();
+    // The real canvas: it tells the record its font.
+    PavoPP1LTR& c = started(Canvas::Qt);
     for (const Case& k : cases) {
         for (const Case& other : cases)
             (c.*other.set)(false);
