@@ -62,6 +62,22 @@ public:
     virtual void setFontStrikethru(bool on) = 0;
     virtual void setFontTransparent(bool on) = 0;
 
+    // The font's attributes and the colour of text at once, as a record
+    // keeps them with each text.
+    struct TextLook {
+        float fontSize;
+        bool fontBold;
+        bool fontItalic;
+        bool fontUnderline;
+        bool fontStrikethru;
+        bool fontTransparent;
+        int32_t foreColor;
+    };
+    virtual TextLook textLook() const
+    {
+        return {fontSize(), fontBold(), fontItalic(), fontUnderline(), fontStrikethru(), fontTransparent(), foreColor()};
+    }
+
     // Colour of text and lines; throws SurfaceError for an illegal value.
     virtual int32_t foreColor() const = 0;
     virtual void setForeColor(int32_t colour) = 0;

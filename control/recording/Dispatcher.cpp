@@ -50,6 +50,11 @@ bool isBoxedText(Kind kind)
     return kind == Kind::BoxedTextStay || kind == Kind::BoxedTextEndLine;
 }
 
+bool isPlainText(Kind kind)
+{
+    return kind == Kind::TextStay || kind == Kind::TextEndLine;
+}
+
 bool isCharRow(Kind kind)
 {
     return kind == Kind::CharRowStay || kind == Kind::CharRowEndLine;
@@ -96,9 +101,27 @@ void Dispatcher::dispatch(PrintItem item)
     const RecordNumber number = nextRecordNumber();
     const Layout layout = layOut(item);
     buildRecord(item, layout);
-    append(number, record_);
+    append(number, item);
     draw(item, layout);
     updateCounters(item);
+}
+
+void Dispatcher::dispatchText(const QString& text, bool endLine, AlignMode alignment, ItemMarks marks)
+{
+    if (!isKnownAlignment(alignment) || alignment == AlignMode::PictureCenter)
+        alignment = AlignMode::None;
+    // The steps of dispatch(), for a text: nothing moves before the record
+    // is in the file.
+    const RecordNumber number = nextRecordNumber();
+    Layout layout;
+    layout.canvasY = canvas_.currentY();
+    layout.excludeFromCentering = marks.excludeFromCentering || excludeNextFromCentering_;
+    alignText(text, alignment, layout);
+    buildCommonFields(endLine ? Kind::TextEndLine : Kind::TextStay, alignment, marks, layout);
+    appendRecord(number, &text);
+    moveTo(layout);
+    drawText(text, endLine);
+    updateCounters();
 }
 
 void Dispatcher::validate(PrintItem& item)
@@ -160,10 +183,18 @@ Dispatcher::Layout Dispatcher::layOut(const PrintItem& item) const
     if (const auto* row = std::get_if<CharRowParameters>(&item.parameters); row && rowPlacedByMargins(row->placement))
         layout.excludeFromCentering = true;
 
+    alignText(item.text, item.alignment, layout);
+    if (isBoxedText(item.kind))
+        layout.fittedText = fitText(toWindows1252(item.text), packed::kPathLength);
+    return layout;
+}
+
+void Dispatcher::alignText(const QString& text, AlignMode alignment, Layout& layout) const
+{
     // Measured only when the alignment needs it: shaping a text is the
     // dearest step of recording one, and printing measures it again.
-    const auto visibleWidth = [this, &item] { return canvas_.textWidth(trimBlanks(item.text)); };
-    switch (item.alignment) {
+    const auto visibleWidth = [this, &text] { return canvas_.textWidth(trimBlanks(text)); };
+    switch (alignment) {
     case AlignMode::Right:
         layout.excludeFromCentering = true;
         layout.alignedX = canvas_.scaleWidth() - geometry_.rightMargin - visibleWidth();
@@ -179,13 +210,9 @@ Dispatcher::Layout Dispatcher::layOut(const PrintItem& item) const
     default:
         break;
     }
-
-    if (isBoxedText(item.kind))
-        layout.fittedText = fitText(toWindows1252(item.text), packed::kPathLength);
-    return layout;
 }
 
-void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
+void Dispatcher::buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout)
 {
     // Every field is set: the record's text buffers serve item after item.
     PrintItemRecord& record = record_;
@@ -198,32 +225,39 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
         record.setFontName(fontName);
         fontNameInRecord_ = fontName;
     }
-    record.foreColor = canvas_.foreColor();
-    record.fontBold = canvas_.fontBold();
-    record.fontItalic = canvas_.fontItalic();
-    record.fontUnderline = canvas_.fontUnderline();
-    record.fontSize = canvas_.fontSize();
-    record.fontStrikethru = canvas_.fontStrikethru();
-    record.fontTransparent = canvas_.fontTransparent();
-    record.kind = static_cast<int16_t>(item.kind);
-    record.alignH = static_cast<int16_t>(item.alignment);
-    record.zoomMark = item.marks.zoomMark;
-    record.footerMark = item.marks.footerMark;
-    record.fromNumberLine = item.marks.fromNumberLine != 0 ? item.marks.fromNumberLine : nextFromNumberLine_;
+    // One call for what the canvas would tell in seven.
+    const Surface::TextLook look = canvas_.textLook();
+    record.foreColor = look.foreColor;
+    record.fontBold = look.fontBold;
+    record.fontItalic = look.fontItalic;
+    record.fontUnderline = look.fontUnderline;
+    record.fontSize = look.fontSize;
+    record.fontStrikethru = look.fontStrikethru;
+    record.fontTransparent = look.fontTransparent;
+    record.kind = static_cast<int16_t>(kind);
+    record.alignH = static_cast<int16_t>(alignment);
+    record.zoomMark = marks.zoomMark;
+    record.footerMark = marks.footerMark;
+    record.fromNumberLine = marks.fromNumberLine != 0 ? marks.fromNumberLine : nextFromNumberLine_;
     if (record.fromNumberLine == 1)
         record.curY = geometry_.pageNumberLineY - layout.canvasY;
-    record.noCenter = layout.excludeFromCentering && item.kind != Kind::Picture ? 1 : 0;
+    record.noCenter = layout.excludeFromCentering && kind != Kind::Picture ? 1 : 0;
     record.alignV = 0;
     record.charsKind = 0;
     record.centerShiftPreview = 0;
     record.centerShiftPrinter = 0;
     record.centerShiftSpare = 0;
     record.centered = 0;
+}
 
+void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
+{
+    buildCommonFields(item.kind, item.alignment, item.marks, layout);
+    PrintItemRecord& record = record_;
     switch (item.kind) {
     case Kind::TextStay:
     case Kind::TextEndLine:
-        record.setItemText(item.text);
+        // Converted straight into the file form by append().
         break;
     case Kind::BoxedTextStay:
     case Kind::BoxedTextEndLine: {
@@ -262,10 +296,18 @@ void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
     }
 }
 
-void Dispatcher::append(RecordNumber number, const PrintItemRecord& record)
+void Dispatcher::append(RecordNumber number, const PrintItem& item)
+{
+    appendRecord(number, isPlainText(item.kind) ? &item.text : nullptr);
+}
+
+void Dispatcher::appendRecord(RecordNumber number, const QString* plainText)
 {
     try {
-        files_.write(number, record);
+        if (plainText)
+            files_.write(number, record_, *plainText);
+        else
+            files_.write(number, record_);
     } catch (const PavoError&) {
         keepOnlyRecordsInTheFile();
         throw;
@@ -316,21 +358,30 @@ void Dispatcher::endLine()
     drawing_.currentY = canvas_.currentY();
 }
 
-void Dispatcher::draw(const PrintItem& item, const Layout& layout)
+void Dispatcher::moveTo(const Layout& layout)
 {
     if (layout.alignedX)
         canvas_.setCurrentX(*layout.alignedX);
     if (layout.canvasY != canvas_.currentY())
         canvas_.setCurrentY(layout.canvasY);
+}
 
+void Dispatcher::drawText(const QString& text, bool endLine)
+{
+    writeText(text);
+    if (endLine)
+        this->endLine();
+    else
+        drawing_.currentX = drawing_.lastTextEndX;
+}
+
+void Dispatcher::draw(const PrintItem& item, const Layout& layout)
+{
+    moveTo(layout);
     switch (item.kind) {
     case Kind::TextStay:
-        writeText(item.text);
-        drawing_.currentX = canvas_.currentXLater();
-        break;
     case Kind::TextEndLine:
-        writeText(item.text);
-        endLine();
+        drawText(item.text, item.kind == Kind::TextEndLine);
         break;
     case Kind::BoxedTextStay:
     case Kind::BoxedTextEndLine:
@@ -361,14 +412,20 @@ void Dispatcher::draw(const PrintItem& item, const Layout& layout)
 
 void Dispatcher::updateCounters(const PrintItem& item)
 {
-    drawing_.currentY = canvas_.currentY();
-    if (drawing_.currentY > geometry_.pageTopY)
-        job_.afterPage = false;
+    updateCounters();
     if (isCharRow(item.kind))
         drawing_.charRowDirection = std::get<CharRowParameters>(item.parameters).direction;
     // A picture leaves the item after it out of page centering too, and
     // passes on a DontConsiderForCenter mark it did not use.
     excludeNextFromCentering_ = item.kind == Kind::Picture;
+}
+
+void Dispatcher::updateCounters()
+{
+    drawing_.currentY = canvas_.currentY();
+    if (drawing_.currentY > geometry_.pageTopY)
+        job_.afterPage = false;
+    excludeNextFromCentering_ = false;
     nextFromNumberLine_ = 0;
 }
 

@@ -31,6 +31,9 @@ public:
     // error when the record cannot be written; the job, the canvas and the
     // drawing state then stay as they were.
     void dispatch(PrintItem item);
+    // The same for a plain text (TextEndLine when `endLine`, else TextStay)
+    // without making an item of it: most records of a report are these.
+    void dispatchText(const QString& text, bool endLine, AlignMode alignment = AlignMode::None, ItemMarks marks = {});
 
     // fxProporional_CurrentY: the FromNumberLine of the next item recorded,
     // unless that item brings its own.
@@ -68,11 +71,21 @@ private:
     static bool isRecordable(const PrintItem& item);
     RecordNumber nextRecordNumber() const;
     Layout layOut(const PrintItem& item) const;
-    // Into record_.
+    // The X a text's alignment moves to, into `layout`.
+    void alignText(const QString& text, AlignMode alignment, Layout& layout) const;
+    // Into record_; a plain text's own text is converted only on its way
+    // into the file: record_.itemText does not hold it.
     void buildRecord(const PrintItem& item, const Layout& layout);
-    void append(RecordNumber number, const PrintItemRecord& record);
+    // The fields every kind sets alike.
+    void buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout);
+    void append(RecordNumber number, const PrintItem& item);
+    // record_, with `plainText` (if any) as its text.
+    void appendRecord(RecordNumber number, const QString* plainText);
     void draw(const PrintItem& item, const Layout& layout);
+    void moveTo(const Layout& layout);
+    void drawText(const QString& text, bool endLine);
     void updateCounters(const PrintItem& item);
+    void updateCounters();
 
     void writeText(const QString& shown);
     void endLine();

@@ -189,6 +189,28 @@ void JobFiles::requireStillNamed()
 
 void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
 {
+    if (unsigned char* place = gatheringPlace(n)) {
+        record.encodeInto(place);
+        gathered();
+        return;
+    }
+    writeInPlace(n, record.encode().data());
+}
+
+void JobFiles::write(RecordNumber n, const PrintItemRecord& record, QStringView itemText)
+{
+    if (unsigned char* place = gatheringPlace(n)) {
+        record.encodeInto(place, itemText);
+        gathered();
+        return;
+    }
+    PrintItemRecord::Bytes bytes;
+    record.encodeInto(bytes.data(), itemText);
+    writeInPlace(n, bytes.data());
+}
+
+unsigned char* JobFiles::gatheringPlace(RecordNumber n)
+{
     requireOpen(items_);
     requireWritable();
     if (++writesSinceNameCheck_ >= kNameCheckEvery)
@@ -203,20 +225,27 @@ void JobFiles::write(RecordNumber n, const PrintItemRecord& record)
             writeBuffer_.resize(kWriteBufferRecords * kRecord);
             writeBufferFirst_ = n;
         }
-        record.encodeInto(writeBuffer_.data() + static_cast<std::size_t>(writeBufferCount_) * kRecord);
-        ++writeBufferCount_;
-        ++nextAppended_;
-        if (static_cast<std::size_t>(writeBufferCount_) == kWriteBufferRecords)
-            flush();
-        return;
+        return writeBuffer_.data() + static_cast<std::size_t>(writeBufferCount_) * kRecord;
     }
 
     // Anywhere else (a page centred rewrites its records in place) the
     // records gathered go first, so that the file's length and order stay
     // those of the records written.
     flush();
-    const auto bytes = record.encode();
-    const LostRecords lost = writeRecords(n, bytes.data(), 1);
+    return nullptr;
+}
+
+void JobFiles::gathered()
+{
+    ++writeBufferCount_;
+    ++nextAppended_;
+    if (static_cast<std::size_t>(writeBufferCount_) == kWriteBufferRecords)
+        flush();
+}
+
+void JobFiles::writeInPlace(RecordNumber n, const unsigned char* bytes)
+{
+    const LostRecords lost = writeRecords(n, bytes, 1);
     if (lost.first != 0)
         failWrite(lost);
     if (n >= nextAppended_)

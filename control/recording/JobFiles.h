@@ -68,6 +68,9 @@ public:
     // may reach the file only at a later call: a failure then names the
     // first record that did not reach it, and those gathered are lost.
     void write(RecordNumber n, const PrintItemRecord& record);
+    // The same with `itemText` (converted to Windows-1252) in place of the
+    // record's own.
+    void write(RecordNumber n, const PrintItemRecord& record, QStringView itemText);
     // Writes the gathered records to the file, so that it holds the whole
     // job; the end of a recording calls it. Those that cannot be written are
     // dropped, not tried again.
@@ -122,6 +125,13 @@ private:
         QString reason;
     };
     LostRecords writeRecords(RecordNumber first, const unsigned char* from, RecordNumber count);
+    // A write of record n in two steps: where to encode it among the records
+    // gathered (none when it is not the next one at the end, and the
+    // gathered ones are then written out), then its gathering, or its
+    // writing in place from the encoded bytes.
+    unsigned char* gatheringPlace(RecordNumber n);
+    void gathered();
+    void writeInPlace(RecordNumber n, const unsigned char* bytes);
     [[noreturn]] static void failWrite(const LostRecords& lost);
     void closeFiles();
     void requireWritable() const;

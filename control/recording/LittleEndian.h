@@ -45,6 +45,13 @@ public:
         std::memset(out_ + pos_ + kept, ' ', width - kept);
         pos_ += width;
     }
+    // The next `width` bytes, for the caller to fill.
+    unsigned char* skip(std::size_t width)
+    {
+        unsigned char* at = out_ + pos_;
+        pos_ += width;
+        return at;
+    }
     std::size_t position() const { return pos_; }
 
 private:

@@ -44,7 +44,7 @@ void PageHeaders::printAligned(const QString& text, int16_t alignment)
         dispatcher_.canvas().setCurrentX(0);
         [[fallthrough]];
     case Pavo::A0_AlignNone:
-        dispatcher_.dispatch(PrintItem::plainText(text, false));
+        dispatcher_.dispatchText(text, false);
         break;
     case Pavo::A1_AlignRight:
         placement_.rightIT(text, kStayOnTheLine);

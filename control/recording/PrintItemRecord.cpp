@@ -17,6 +17,19 @@ PrintItemRecord::Bytes PrintItemRecord::encode() const
 
 void PrintItemRecord::encodeInto(unsigned char* into) const
 {
+    encodeFields(into, [this](LittleEndianWriter& out) { out.putText(itemText, kItemTextLength); });
+}
+
+void PrintItemRecord::encodeInto(unsigned char* into, QStringView text) const
+{
+    encodeFields(into, [text](LittleEndianWriter& out) {
+        toWindows1252Into(text, kItemTextLength, reinterpret_cast<char*>(out.skip(kItemTextLength)));
+    });
+}
+
+template <typename PutItemText>
+void PrintItemRecord::encodeFields(unsigned char* into, PutItemText putItemText) const
+{
     LittleEndianWriter out(into);
     out.put(noCenter);
     out.putText(fontName, kFontNameLength);
@@ -29,7 +42,7 @@ void PrintItemRecord::encodeInto(unsigned char* into) const
     out.put(foreColor);
     out.put(curX);
     out.put(curY);
-    out.putText(itemText, kItemTextLength);
+    putItemText(out);
     out.put(kind);
     out.put(charsKind);
     out.put(pageNo);

@@ -62,6 +62,9 @@ struct PrintItemRecord {
     Bytes encode() const;
     // The same into kFileSize bytes at `out`.
     void encodeInto(unsigned char* out) const;
+    // The same with `text`, converted to Windows-1252 on the way, in place of
+    // itemText: a text record's text goes straight into the file form.
+    void encodeInto(unsigned char* out, QStringView text) const;
     static PrintItemRecord decode(const Bytes& bytes);
 
     void setFontName(const std::string& windows1252);
@@ -71,6 +74,10 @@ struct PrintItemRecord {
     void setItemText(QStringView text);
 
     bool operator==(const PrintItemRecord&) const = default;
+
+private:
+    template <typename PutItemText>
+    void encodeFields(unsigned char* out, PutItemText putItemText) const;
 };
 
 } // namespace Pavo::Internal

@@ -28,7 +28,7 @@ TextPlacement::TextPlacement(Dispatcher& dispatcher, const PageGeometry& geometr
 
 void TextPlacement::dispatch(const QString& text, int endLine, AlignMode alignment, ItemMarks marks)
 {
-    dispatcher_.dispatch(PrintItem::plainText(text, endsLine(endLine), alignment, marks));
+    dispatcher_.dispatchText(text, endsLine(endLine), alignment, marks);
 }
 
 void TextPlacement::centerIT(const QString& text, int endLine, ItemMarks marks)

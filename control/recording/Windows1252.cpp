@@ -55,10 +55,15 @@ std::string toWindows1252(QStringView text)
 
 void toWindows1252Field(QStringView text, std::size_t width, std::string& field)
 {
-    // Written in place over the field's own buffer, one pass: a record's text
-    // is converted once, and a 10-character text costs about as many steps.
+    // Written in place over the field's own buffer.
     field.resize(width);
-    char* out = field.data();
+    toWindows1252Into(text, width, field.data());
+}
+
+void toWindows1252Into(QStringView text, std::size_t width, char* out)
+{
+    // One pass: a record's text is converted once, and a 10-character text
+    // costs about as many steps.
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
     std::size_t at = 0;

@@ -17,6 +17,8 @@ std::string toWindows1252(QStringView text);
 // The same into `field`, cut or filled out with spaces to exactly `width`
 // bytes; the field keeps its buffer.
 void toWindows1252Field(QStringView text, std::size_t width, std::string& field);
+// The same into the `width` bytes at `out`.
+void toWindows1252Into(QStringView text, std::size_t width, char* out);
 QString fromWindows1252(std::string_view bytes);
 
 // The text cut or filled out with spaces to exactly `width` bytes.

@@ -88,7 +88,7 @@ void PavoPP1LTR::printText(const QString& TXT, Pavo::AfterPrintType Entr)
 {
     // Only "end the line" ends it: any other value, 0 and the kinds of other
     // items among them, records text that stays on the line.
-    d->dispatcher.dispatch(Pavo::Internal::PrintItem::plainText(TXT, Entr == Pavo::A2_JumpToNextLine));
+    d->dispatcher.dispatchText(TXT, Entr == Pavo::A2_JumpToNextLine);
 }
 
 void PavoPP1LTR::JumpToNextLine() { d->dispatcher.dispatch(Pavo::Internal::PrintItem::lineEnd()); }

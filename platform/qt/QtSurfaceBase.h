@@ -63,6 +63,11 @@ public:
     void setFontStrikethru(bool on) override;
     void setFontTransparent(bool on) override { font_.setTransparent(on); }
 
+    TextLook textLook() const override
+    {
+        return {font_.size(),       font_.bold(),        font_.italic(), font_.underline(),
+                font_.strikethru(), font_.transparent(), foreColor_};
+    }
     int32_t foreColor() const override { return foreColor_; }
     void setForeColor(int32_t colour) override;
     int32_t backColor() const override { return backColor_; }

@@ -86,6 +86,68 @@ TEST_F(DispatcherCore, MarksOfAnItemAndOfTheHostReachOnlyTheNextRecord)
     EXPECT_EQ(job.recordCount, 2);
 }
 
+TEST_F(DispatcherCore, ATextWithoutAnItemRecordsAndMovesAsItsItemDoes)
+{
+    // The text path beside dispatch(): the same bytes in the file and the
+    // same canvas and drawing state after it, whatever the text's
+    // alignment, marks, end and what waits from the host.
+    struct Case {
+        const char16_t* text;
+        bool endLine;
+        int16_t alignment;
+        ItemMarks marks;
+        float startX;           // negative: where the last text ended
+        bool hostNumberLine;    // fxProporional_CurrentY before the text
+        bool hostExcluded;      // DontConsiderForCenter before the text
+    };
+    const Case cases[] = {
+        {u"plain", false, 0, {}, 500, false, false},
+        {u"ends the line", true, 0, {}, 500, false, false},
+        {u"  right  ", false, 1, {}, 500, false, false},
+        {u"centred \u00e4\u20ac", true, 2, {}, 500, false, false},
+        {u"left", false, 3, {}, 9000, false, false},
+        {u"picture centre is for pictures", false, 4, {}, 500, false, false},
+        {u"unknown alignment", false, 9, {}, 500, false, false},
+        {u"footer", false, 0, {3, -1, 0, true}, 500, false, false},
+        {u"from the number line", true, 0, {0, 0, 1, false}, 500, false, false},
+        {u"host marks", false, 0, {}, 500, true, true},
+        {u"after the last", false, 0, {}, -1, false, false},
+        {u"", false, 2, {}, 500, false, false},
+    };
+    for (const Case& k : cases) {
+        const QString text = QString::fromUtf16(k.text);
+        SCOPED_TRACE(testing::Message() << text.toStdString());
+        struct After {
+            PrintItemRecord::Bytes record;
+            float canvasX, canvasY, currentX, currentY, lastStart, lastEnd;
+        };
+        const auto recordOnce = [&](bool asItem) {
+            canvas.setCurrentY(2000);
+            canvas.setCurrentX(300);
+            dispatcher.dispatch(PrintItem::plainText(QStringLiteral("before"), false));
+            canvas.setCurrentX(k.startX);
+            dispatcher.setNextFromNumberLine(k.hostNumberLine ? 1 : 0);
+            dispatcher.setExcludeNextFromCentering(k.hostExcluded);
+            const auto alignment = static_cast<AlignMode>(k.alignment);
+            if (asItem)
+                dispatcher.dispatch(PrintItem::plainText(text, k.endLine, alignment, k.marks));
+            else
+                dispatcher.dispatchText(text, k.endLine, alignment, k.marks);
+            return After{last().encode(), canvas.currentX(), canvas.currentY(),   drawing.currentX,
+                         drawing.currentY, drawing.lastTextStartX, drawing.lastTextEndX};
+        };
+        const After item = recordOnce(true);
+        const After lean = recordOnce(false);
+        EXPECT_TRUE(item.record == lean.record);
+        EXPECT_FLOAT_EQ(lean.canvasX, item.canvasX);
+        EXPECT_FLOAT_EQ(lean.canvasY, item.canvasY);
+        EXPECT_FLOAT_EQ(lean.currentX, item.currentX);
+        EXPECT_FLOAT_EQ(lean.currentY, item.currentY);
+        EXPECT_FLOAT_EQ(lean.lastStart, item.lastStart);
+        EXPECT_FLOAT_EQ(lean.lastEnd, item.lastEnd);
+    }
+}
+
 TEST_F(DispatcherCore, ItemsWithoutWhatTheirKindNeedsRecordNothingAndLeaveTheCanvas)
 {
     canvas.setCurrentX(500);

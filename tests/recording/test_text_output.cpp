@@ -129,6 +129,37 @@ TEST_F(TextOutput, RecordsCaptureTheCanvasFontButNotStoredOnlyProperties)
     EXPECT_EQ(container->timesChanged(QStringLiteral("FontStrikethru")), 1);
 }
 
+TEST_F(TextOutput, EachFontAttributeReachesItsOwnFieldAlone)
+{
+    struct Case {
+        const char* name;
+        void (PavoPP1LTR::*set)(bool);
+        bool PrintItemRecord::*field;
+    };
+    const Case cases[] = {
+        {"bold", &PavoPP1LTR::setFontBold, &PrintItemRecord::fontBold},
+        {"italic", &PavoPP1LTR::setFontItalic, &PrintItemRecord::fontItalic},
+        {"underline", &PavoPP1LTR::setFontUnderline, &PrintItemRecord::fontUnderline},
+    };
+    // The real canvas: it tells the record its font.
+    PavoPP1LTR& c = started(Canvas::Qt);
+    for (const Case& k : cases) {
+        for (const Case& other : cases)
+            (c.*other.set)(false);
+        (c.*k.set)(true);
+        c.printText(QString::fromLatin1(k.name), Pavo::A1_StayWhereYouAre);
+    }
+    const auto rs = records();
+    ASSERT_EQ(rs.size(), std::size(cases));
+    for (std::size_t i = 0; i < rs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        for (const Case& other : cases)
+            EXPECT_EQ(rs[i].*other.field, &other == &cases[i]) << other.name;
+        EXPECT_FALSE(rs[i].fontStrikethru);
+        EXPECT_TRUE(rs[i].fontTransparent);
+    }
+}
+
 TEST_F(TextOutput, APositionChangeIsToldToTheContainerOnceUntilItSavesOrLoads)
 {
     PavoPP1LTR& c = started();
