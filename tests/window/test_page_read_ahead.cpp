@@ -10,6 +10,7 @@
 #include "../../control/window/PreviewPageSource.h"
 #include "../../platform/ScreenService.h"
 #include "../../platform/qt/QtPictureLoader.h"
+#include "../support/PaintedPart.h"
 #include "../support/PreviewJob.h"
 #include "../support/ScriptedMessages.h"
 
@@ -58,16 +59,7 @@ protected:
     }
 
     // The part `area` of the page laid out last, painted at `ratio`.
-    QImage painted(const QRect& area, double ratio)
-    {
-        QImage image((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::green);
-        QPainter painter(&image);
-        painter.translate(-area.topLeft());
-        source.paint(painter, area, ratio);
-        return image;
-    }
+    QImage painted(const QRect& area, double ratio) { return paintedPart(source, area, ratio); }
 
     PreviewJob job{PageMargins{850, 850, 850, 1984.5f}};
     QtPictureLoader pictures;

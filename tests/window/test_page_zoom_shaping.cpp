@@ -6,10 +6,10 @@
 
 #include "../../control/window/PreviewPageSource.h"
 #include "../../platform/qt/QtPictureLoader.h"
+#include "../support/PaintedPart.h"
 #include "../support/PreviewJob.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -70,18 +70,6 @@ protected:
         job.endPage();
     }
 
-    // The part `area` of the page `source` laid out last, painted at `ratio`.
-    static QImage painted(window::PreviewPageSource& source, const QRect& area, double ratio)
-    {
-        QImage image((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::green);
-        QPainter painter(&image);
-        painter.translate(-area.topLeft());
-        source.paint(painter, area, ratio);
-        return image;
-    }
-
     std::unique_ptr<window::PreviewPageSource> freshSource()
     {
         return std::make_unique<window::PreviewPageSource>(job.files, job.job, job.geometry, job.view, pictures, 15,
@@ -111,7 +99,7 @@ TEST_F(PageZoomShaping, EverySizeShowsAsFreshShapingShowsIt)
             EXPECT_EQ(layout.canvasExtents, freshLayout.canvasExtents);
             EXPECT_EQ(layout.unscaledExtents, freshLayout.unscaledExtents);
             for (const QRect& area : areas)
-                EXPECT_EQ(painted(source, area, ratio), painted(*fresh, area, ratio));
+                EXPECT_EQ(paintedPart(source, area, ratio), paintedPart(*fresh, area, ratio));
         }
     }
 }
