@@ -96,13 +96,22 @@ public:
     std::size_t size() const { return newer_.size() + older_.size(); }
 
 private:
+    // Hashed once when made: the tables' look-ups, and their rehashes,
+    // which do not keep hash codes for this hasher, then cost no string
+    // hashing, and keys of different texts mostly differ in the hash alone.
     struct Key {
+        Key() = default;
+        Key(const ShapingFont& font, const QString& text);
         ShapingFont font;
         QString text;
-        bool operator==(const Key&) const = default;
+        std::size_t hash = 0;
+        bool operator==(const Key& other) const
+        {
+            return hash == other.hash && font == other.font && text == other.text;
+        }
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept;
+        std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
     using Generation = std::unordered_map<Key, Shaped, KeyHash>;
     struct RecentLayout {
@@ -120,7 +129,13 @@ private:
         Shaped shaped;
     };
 
+    const Shaped& shaped(Key&& wanted, const QFont& font, bool withRuns);
     Shaped& find(Key&& key, const QFont& font);
+    // Makes the newer generation the older, the older one retired.
+    void rotate();
+    // Keeps `shaped` in the newer generation, in a retired node when there
+    // is one.
+    Shaped& keepNew(Key&& key, Shaped&& shaped);
     // Shapes the text with its font's shaper, when it has one that can.
     bool shapeLine(const Key& key, const QFont& font, Shaped& shaped);
     QtLineShaper* shaperFor(const ShapingFont& key, const QFont& font);
@@ -133,6 +148,9 @@ private:
     QTextOption option_;
     Generation newer_;
     Generation older_;
+    // The dropped generation, let go one text per text kept rather than
+    // all at once, its nodes reused for new texts.
+    Generation retired_;
     Generation page_;
     static constexpr std::size_t kRecentKept = 4;
     std::array<RecentLayout, kRecentKept> recent_;
