@@ -44,8 +44,10 @@ struct ShapingFont {
 //
 // Bounded: texts are kept in two generations of at most `capacity` each;
 // when the newer one is full the older one is dropped, and a text found in
-// the older one moves to the newer. A reference handed out stays valid
-// until the next call.
+// the older one moves to the newer. A dropped generation is found no more
+// but let go a text at a time, as the newer one fills, so that no one call
+// frees a whole generation. A reference handed out stays valid until the
+// next call.
 //
 // The texts of a page laid out again at another size are kept apart as well,
 // at every size, until the page is left (forgetPage): a zoom back to a size
