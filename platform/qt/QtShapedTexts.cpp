@@ -14,14 +14,18 @@ QtShapedTexts::QtShapedTexts(std::size_t capacity) : capacity_(capacity > 0 ? ca
 {
     option_.setTextDirection(Qt::LeftToRight);
     option_.setWrapMode(QTextOption::NoWrap);
+    // Sized once for a full generation, so that filling one never rehashes;
+    // the bucket arrays pass from generation to generation.
+    newer_.reserve(capacity_);
+    older_.reserve(capacity_);
+    retired_.reserve(capacity_);
 }
 
-std::size_t QtShapedTexts::KeyHash::operator()(const Key& key) const noexcept
+QtShapedTexts::Key::Key(const ShapingFont& f, const QString& t) : font(f), text(t)
 {
-    const ShapingFont& f = key.font;
     const unsigned flags =
         (f.bold ? 1u : 0u) | (f.italic ? 2u : 0u) | (f.underline ? 4u : 0u) | (f.strikethru ? 8u : 0u);
-    return qHashMulti(qHash(key.text), f.name, std::bit_cast<std::uint32_t>(f.size), flags);
+    hash = qHashMulti(qHash(text), f.name, std::bit_cast<std::uint32_t>(f.size), flags);
 }
 
 QtShapedTexts::RecentLayout* QtShapedTexts::recent(const Key& key)
@@ -97,26 +101,53 @@ bool QtShapedTexts::shapeLine(const Key& key, const QFont& font, Shaped& shaped)
     return true;
 }
 
+void QtShapedTexts::rotate()
+{
+    // Each text the newer generation took let one retired text go, so the
+    // retired generation is already empty here.
+    retired_.clear();
+    std::swap(retired_, older_);
+    std::swap(older_, newer_);
+}
+
+QtShapedTexts::Shaped& QtShapedTexts::keepNew(Key&& key, Shaped&& shaped)
+{
+    if (retired_.empty())
+        return newer_.emplace(std::move(key), std::move(shaped)).first->second;
+    auto node = retired_.extract(retired_.begin());
+    node.key() = std::move(key);
+    node.mapped() = std::move(shaped);
+    return newer_.insert(std::move(node)).position->second;
+}
+
 QtShapedTexts::Shaped& QtShapedTexts::find(Key&& key, const QFont& font)
 {
     if (const auto kept = newer_.find(key); kept != newer_.end())
         return kept->second;
-    if (newer_.size() >= capacity_) {
-        older_ = std::move(newer_);
-        newer_ = Generation();
-    }
-    if (auto node = older_.extract(key))
+    if (newer_.size() >= capacity_)
+        rotate();
+    if (auto node = older_.extract(key)) {
+        // One retired text let go for each text kept, so that the retired
+        // generation is gone by the next rotation.
+        if (!retired_.empty())
+            retired_.erase(retired_.begin());
         return newer_.insert(std::move(node)).position->second;
+    }
     Shaped measured;
     if (!shapeLine(key, font, measured))
         measured = shapeRecent(key, font).measured;
-    return newer_.emplace(std::move(key), std::move(measured)).first->second;
+    return keepNew(std::move(key), std::move(measured));
 }
 
 const QtShapedTexts::Shaped& QtShapedTexts::shaped(const ShapingFont& key, const QFont& font, const QString& text,
                                                    bool withRuns)
 {
-    Key wanted{key, text};
+    return shaped(Key{key, text}, font, withRuns);
+}
+
+const QtShapedTexts::Shaped& QtShapedTexts::shaped(Key&& wanted, const QFont& font, bool withRuns)
+{
+    const ShapingFont& key = wanted.font;
     if (!page_.empty()) {
         if (const auto kept = page_.find(wanted); kept != page_.end())
             return kept->second;
@@ -169,7 +200,7 @@ const QtShapedTexts::Shaped& QtShapedTexts::keptForPage(const ShapingFont& key, 
     if (const auto kept = page_.find(wanted); kept != page_.end())
         return kept->second;
     // A copy that shares the glyph runs.
-    Shaped shapedNow = shaped(key, font, text, true);
+    Shaped shapedNow = shaped(Key(wanted), font, true);
     if (page_.size() >= kPageTextsKept)
         page_.clear();
     return page_.emplace(std::move(wanted), std::move(shapedNow)).first->second;
@@ -179,6 +210,7 @@ void QtShapedTexts::clear()
 {
     newer_.clear();
     older_.clear();
+    retired_.clear();
     page_.clear();
     for (RecentLayout& kept : recent_)
         kept.layout.reset();

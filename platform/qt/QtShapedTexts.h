@@ -44,8 +44,10 @@ struct ShapingFont {
 //
 // Bounded: texts are kept in two generations of at most `capacity` each;
 // when the newer one is full the older one is dropped, and a text found in
-// the older one moves to the newer. A reference handed out stays valid
-// until the next call.
+// the older one moves to the newer. A dropped generation is found no more
+// but let go a text at a time, as the newer one fills, so that no one call
+// frees a whole generation. A reference handed out stays valid until the
+// next call.
 //
 // The texts of a page laid out again at another size are kept apart as well,
 // at every size, until the page is left (forgetPage): a zoom back to a size
@@ -96,13 +98,22 @@ public:
     std::size_t size() const { return newer_.size() + older_.size(); }
 
 private:
+    // Hashed once when made: the tables' look-ups, and their rehashes,
+    // which do not keep hash codes for this hasher, then cost no string
+    // hashing, and keys of different texts mostly differ in the hash alone.
     struct Key {
+        Key() = default;
+        Key(const ShapingFont& font, const QString& text);
         ShapingFont font;
         QString text;
-        bool operator==(const Key&) const = default;
+        std::size_t hash = 0;
+        bool operator==(const Key& other) const
+        {
+            return hash == other.hash && font == other.font && text == other.text;
+        }
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept;
+        std::size_t operator()(const Key& key) const noexcept { return key.hash; }
     };
     using Generation = std::unordered_map<Key, Shaped, KeyHash>;
     struct RecentLayout {
@@ -120,7 +131,13 @@ private:
         Shaped shaped;
     };
 
+    const Shaped& shaped(Key&& wanted, const QFont& font, bool withRuns);
     Shaped& find(Key&& key, const QFont& font);
+    // Makes the newer generation the older, the older one retired.
+    void rotate();
+    // Keeps `shaped` in the newer generation, in a retired node when there
+    // is one.
+    Shaped& keepNew(Key&& key, Shaped&& shaped);
     // Shapes the text with its font's shaper, when it has one that can.
     bool shapeLine(const Key& key, const QFont& font, Shaped& shaped);
     QtLineShaper* shaperFor(const ShapingFont& key, const QFont& font);
@@ -133,6 +150,9 @@ private:
     QTextOption option_;
     Generation newer_;
     Generation older_;
+    // The dropped generation, let go one text per text kept rather than
+    // all at once, its nodes reused for new texts.
+    Generation retired_;
     Generation page_;
     static constexpr std::size_t kRecentKept = 4;
     std::array<RecentLayout, kRecentKept> recent_;

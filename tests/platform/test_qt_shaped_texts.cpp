@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,18 @@ TEST(QtShapedTexts, KeepsAtMostTwoGenerationsAndFindsWhatItKept)
     EXPECT_GT(texts.shaped(ShapingFont{QStringLiteral("Arial"), 16}, larger, QStringLiteral("99")).width, width8);
 }
 
+// The same width, ascent and glyph runs, glyph by glyph.
+void expectSameShape(const QtShapedTexts::Shaped& kept, const QtShapedTexts::Shaped& shapedNow)
+{
+    EXPECT_EQ(kept.width, shapedNow.width);
+    EXPECT_EQ(kept.lineAscent, shapedNow.lineAscent);
+    ASSERT_EQ(kept.runs.size(), shapedNow.runs.size());
+    for (qsizetype i = 0; i < kept.runs.size(); ++i) {
+        EXPECT_EQ(kept.runs[i].glyphIndexes(), shapedNow.runs[i].glyphIndexes());
+        EXPECT_EQ(kept.runs[i].positions(), shapedNow.runs[i].positions());
+    }
+}
+
 TEST(QtShapedTexts, ThePagesTextsOutlastTheGenerationsAsTheyWereShaped)
 {
     // Room for two texts: every other text drops the first from the
@@ -116,14 +129,7 @@ TEST(QtShapedTexts, ThePagesTextsOutlastTheGenerationsAsTheyWereShaped)
         SCOPED_TRACE(s.text);
         const Asked a(s);
         const QtShapedTexts::Shaped& kept = texts.keptForPage(a.key, a.device, a.text);
-        const QtShapedTexts::Shaped& shapedNow = fresh.shaped(a.key, a.device, a.text, true);
-        EXPECT_EQ(kept.width, shapedNow.width);
-        EXPECT_EQ(kept.lineAscent, shapedNow.lineAscent);
-        ASSERT_EQ(kept.runs.size(), shapedNow.runs.size());
-        for (qsizetype i = 0; i < kept.runs.size(); ++i) {
-            EXPECT_EQ(kept.runs[i].glyphIndexes(), shapedNow.runs[i].glyphIndexes());
-            EXPECT_EQ(kept.runs[i].positions(), shapedNow.runs[i].positions());
-        }
+        expectSameShape(kept, fresh.shaped(a.key, a.device, a.text, true));
     }
     EXPECT_EQ(texts.size(), shaped);
 
@@ -135,6 +141,34 @@ TEST(QtShapedTexts, ThePagesTextsOutlastTheGenerationsAsTheyWereShaped)
     EXPECT_LE(texts.pageTexts(), QtShapedTexts::kPageTextsKept);
     texts.forgetPage();
     EXPECT_EQ(texts.pageTexts(), 0u);
+}
+
+// Through many turns of the generations (texts found in the older one,
+// new ones kept in the nodes of the one let go) every text keeps its own
+// shape: the same as a store that shaped it alone.
+TEST(QtShapedTexts, TextsKeepTheirOwnShapesThroughTurnsOfTheGenerations)
+{
+    QtShapedTexts texts(10);
+    const QFont device(QFont(QStringLiteral("Arial"), 8), &QtFontState::twipDevice());
+    const ShapingFont key{QStringLiteral("Arial"), 8};
+    const auto textOf = [](int i) { return QString(i % 13 + 1, QLatin1Char('W')) + QString::number(i); };
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        // Every third step asks again for a text some steps back, which by
+        // now is in the older generation or gone.
+        const int asked = i % 3 == 0 ? std::max(0, i - 12) : i;
+        const QString text = textOf(asked);
+        const QtShapedTexts::Shaped& kept = texts.shaped(key, device, text, asked % 2 == 0);
+        QtShapedTexts alone;
+        const QtShapedTexts::Shaped& fresh = alone.shaped(key, device, text, true);
+        if (asked % 2 == 0) {
+            expectSameShape(kept, fresh);
+        } else {
+            EXPECT_EQ(kept.width, fresh.width);
+            EXPECT_EQ(kept.lineAscent, fresh.lineAscent);
+        }
+        EXPECT_LE(texts.size(), 20u);
+    }
 }
 
 // The ink of each sample, drawn alone in a cell of its own, by a surface that
