@@ -41,10 +41,19 @@ namespace {
 QString writeLogo(const QTemporaryDir& scratch)
 {
     QImage logo(96, 48, QImage::Format_RGB32);
+    // At 96 dots per inch whatever the screen, so that every run draws the
+    // same picture (a new image takes the screen's resolution, and the
+    // screen's pixel ratio would choose the text's hinting).
+    constexpr int kDotsPerMetreAt96Dpi = 3780;
+    logo.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
+    logo.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
     logo.fill(QColor(0, 90, 160));
     QPainter p(&logo);
     p.setPen(Qt::white);
-    p.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+    QFont font(QStringLiteral("Liberation Sans"), 14, QFont::Bold);
+    // Unhinted, as Qt draws on a high-resolution screen, at every resolution.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    p.setFont(font);
     p.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("PAVO"));
     p.end();
     QByteArray png;
