@@ -108,7 +108,7 @@ PreviewWindow::PreviewWindow(const WindowContext& context, ViewState& view, Prin
     buildFrames(std::move(printerLinks));
     setControlBackground(controlBackground_);
     const NavigationWidgets widgets{.pageView = pageView_,
-                                    .desk = pageViewport_,
+                                    .desk = pageDesk_,
                                     .pageList = pageList_,
                                     .zoomList = zoomList_,
                                     .zoomIn = zoomIn_,
@@ -214,8 +214,7 @@ void PreviewWindow::buildPreviewArea()
     // horizontal scroll bar, so that a page moved up never shows below or
     // over the bar.
     pageDesk_ = namedChild<PageDesk>(previewArea_, "pageViewport");
-    pageViewport_ = pageDesk_;
-    pageView_ = new PageView(context_.page, screen, context_.messages, pageViewport_);
+    pageView_ = new PageView(context_.page, screen, context_.messages, pageDesk_);
     pageDesk_->setPage(pageView_);
     pageView_->move(toPixelsX(kPageCanvasLeft, screen), 0);
     verticalScroll_ = namedChild<QScrollBar>(previewArea_, "VScroll");
@@ -353,7 +352,7 @@ void PreviewWindow::layOutIn(const WindowArea& area)
     setGeometry(QRect(QPoint(0, 0), toPixels(TwipRect{0, 0, area.width, area.height}, screen).size()));
     toolbar_->setGeometry(toPixels(places.toolbar, screen));
     previewArea_->setGeometry(toPixels(places.previewArea, screen));
-    pageViewport_->setGeometry(toPixels(places.pageViewport, screen));
+    pageDesk_->setGeometry(toPixels(places.pageViewport, screen));
     horizontalScroll_->setGeometry(toPixels(places.horizontalBar, screen));
     verticalScroll_->setGeometry(toPixels(places.verticalBar, screen));
 

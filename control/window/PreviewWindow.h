@@ -158,8 +158,9 @@ private:
     std::array<TwipRect, 13> toolbarPlaces_{};
 
     QWidget* previewArea_ = nullptr;
-    QWidget* pageViewport_ = nullptr;   // clips the page to the area above the horizontal bar
-    PageDesk* pageDesk_ = nullptr;      // the same widget, drawing the page's edge and shadow
+    // Clips the page to the area above the horizontal bar and draws the
+    // page's edge and shadow round it.
+    PageDesk* pageDesk_ = nullptr;
     PageView* pageView_ = nullptr;
     QScrollBar* verticalScroll_ = nullptr;
     QScrollBar* horizontalScroll_ = nullptr;
