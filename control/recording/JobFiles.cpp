@@ -306,11 +306,20 @@ std::size_t JobFiles::readAt(qint64 offset, unsigned char* into, std::size_t len
 
 PrintItemRecord JobFiles::read(RecordNumber n)
 {
+    PrintItemRecord record;
+    read(n, record);
+    return record;
+}
+
+void JobFiles::read(RecordNumber n, PrintItemRecord& record)
+{
     requireOpen(items_);
     flush();
     PrintItemRecord::Bytes bytes{};
-    if (n < 1)
-        return PrintItemRecord::decode(bytes);
+    if (n < 1) {
+        record.decodeFrom(bytes.data());
+        return;
+    }
     const qint64 offset = recordOffset(n);
 
     // A page is read record after record: one read brings the next records
@@ -323,13 +332,12 @@ PrintItemRecord JobFiles::read(RecordNumber n)
         readAheadCount_ = static_cast<RecordNumber>(readAt(offset, readAhead_.data(), readAhead_.size(), n) / kRecord);
     }
     if (buffered(n)) {
-        const auto at = readAhead_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(n - readAheadFirst_) * kRecord);
-        std::copy(at, at + static_cast<std::ptrdiff_t>(kRecord), bytes.begin());
-    } else {
-        // Past the last whole record: what the file holds of the slot, then zeros.
-        readAt(offset, bytes.data(), bytes.size(), n);
+        record.decodeFrom(readAhead_.data() + static_cast<std::size_t>(n - readAheadFirst_) * kRecord);
+        return;
     }
-    return PrintItemRecord::decode(bytes);
+    // Past the last whole record: what the file holds of the slot, then zeros.
+    readAt(offset, bytes.data(), bytes.size(), n);
+    record.decodeFrom(bytes.data());
 }
 
 RecordNumber JobFiles::readRecords(RecordNumber first, std::span<unsigned char> into)

@@ -80,6 +80,9 @@ public:
     RecordNumber appendedRecords() const { return nextAppended_ - 1; }
     // Reads record n; a slot past the end of the file reads as all zeros.
     PrintItemRecord read(RecordNumber n);
+    // The same into `record`, which keeps its text buffers: a replay reads
+    // record after record without allocating.
+    void read(RecordNumber n, PrintItemRecord& record);
     // Reads whole records from record `first` (1-based) into `into`, as many
     // as it holds, in one positioned read; returns how many it got (fewer at
     // the end of the file). For scans over the whole job.

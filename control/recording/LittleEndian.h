@@ -86,6 +86,12 @@ public:
         pos_ += width;
         return text;
     }
+    // The same into `text`, whose buffer is kept.
+    void getTextInto(std::size_t width, std::string& text)
+    {
+        text.assign(reinterpret_cast<const char*>(in_ + pos_), width);
+        pos_ += width;
+    }
     std::size_t position() const { return pos_; }
 
 private:

@@ -60,10 +60,17 @@ void PrintItemRecord::encodeFields(unsigned char* into, PutItemText putItemText)
 
 PrintItemRecord PrintItemRecord::decode(const Bytes& bytes)
 {
-    LittleEndianReader in(bytes.data());
     PrintItemRecord r;
+    r.decodeFrom(bytes.data());
+    return r;
+}
+
+void PrintItemRecord::decodeFrom(const unsigned char* bytes)
+{
+    LittleEndianReader in(bytes);
+    PrintItemRecord& r = *this;
     r.noCenter = in.get<int16_t>();
-    r.fontName = in.getText(kFontNameLength);
+    in.getTextInto(kFontNameLength, r.fontName);
     r.fontSize = in.get<float>();
     r.fontBold = in.getBool();
     r.fontUnderline = in.getBool();
@@ -73,7 +80,7 @@ PrintItemRecord PrintItemRecord::decode(const Bytes& bytes)
     r.foreColor = in.get<int32_t>();
     r.curX = in.get<float>();
     r.curY = in.get<float>();
-    r.itemText = in.getText(kItemTextLength);
+    in.getTextInto(kItemTextLength, r.itemText);
     r.kind = in.get<int16_t>();
     r.charsKind = in.get<int16_t>();
     r.pageNo = in.get<int16_t>();
@@ -87,7 +94,6 @@ PrintItemRecord PrintItemRecord::decode(const Bytes& bytes)
     r.centerShiftSpare = in.get<float>();
     r.centered = in.get<int16_t>();
     assert(in.position() == kFileSize);
-    return r;
 }
 
 namespace {

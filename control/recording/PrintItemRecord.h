@@ -66,6 +66,10 @@ struct PrintItemRecord {
     // itemText: a text record's text goes straight into the file form.
     void encodeInto(unsigned char* out, QStringView text) const;
     static PrintItemRecord decode(const Bytes& bytes);
+    // The same from kFileSize bytes at `in`, into this record: its text
+    // fields keep their buffers, so that reading record after record
+    // allocates nothing.
+    void decodeFrom(const unsigned char* in);
 
     void setFontName(const std::string& windows1252);
     void setItemText(const std::string& windows1252);

@@ -124,7 +124,7 @@ float RecordReplay::yFromNumberLine() const
 
 void RecordReplay::readRecord(RecordNumber number)
 {
-    record_ = files_.read(number);
+    files_.read(number, record_);
     textConverted_ = false;
 }
 
