@@ -1,6 +1,7 @@
 #include "Windows1252.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace Pavo::Internal {
@@ -111,8 +112,20 @@ std::string trimmedField(std::string_view bytes)
 
 std::string_view withoutPadding(std::string_view bytes)
 {
-    const auto last = bytes.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+    // A record's 200-byte text field mostly holds a short text: the spaces
+    // after it are passed eight at a time.
+    std::size_t end = bytes.size();
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+    while (end >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes.data() + end - 8, 8);
+        if (eight != kEightSpaces)
+            break;
+        end -= 8;
+    }
+    while (end > 0 && bytes[end - 1] == ' ')
+        --end;
+    return bytes.substr(0, end);
 }
 
 } // namespace Pavo::Internal

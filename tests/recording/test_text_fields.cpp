@@ -49,6 +49,29 @@ TEST(Windows1252, AFieldIsTheTextConvertedThenCutOrFilledToItsWidth)
     EXPECT_EQ(toWindows1252(QStringLiteral("ab") + loneHigh + QStringLiteral("c")), "ab?c");
 }
 
+TEST(Windows1252, AFieldWithoutPaddingEndsAtItsLastCharacterThatIsNoSpace)
+{
+    struct Case {
+        std::string field;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {"", ""},
+        {std::string(200, ' '), ""},
+        {"x" + std::string(199, ' '), "x"},
+        {"a b" + std::string(197, ' '), "a b"},
+        {std::string(199, ' ') + "x", std::string(199, ' ') + "x"},
+        {std::string(7, 'x') + std::string(8, ' '), std::string(7, 'x')},
+        {std::string(8, 'x') + std::string(8, ' '), std::string(8, 'x')},
+        {std::string(9, 'x') + std::string(7, ' '), std::string(9, 'x')},
+        {"  lead", "  lead"},
+        {"tab\t ", "tab\t"},
+        {std::string("nul\0", 4) + "  ", std::string("nul\0", 4)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(withoutPadding(c.field)), c.kept) << '"' << c.field << '"';
+}
+
 TEST(FitText, CutsLongTextsAndRightJustifiesShortOnes)
 {
     EXPECT_EQ(fitText("12345", 3), "123");
