@@ -117,10 +117,14 @@ void Dispatcher::dispatchText(const QString& text, bool endLine, AlignMode align
     layout.canvasY = canvas_.currentY();
     layout.excludeFromCentering = marks.excludeFromCentering || excludeNextFromCentering_;
     alignText(text, alignment, layout);
-    buildCommonFields(endLine ? Kind::TextEndLine : Kind::TextStay, alignment, marks, layout);
+    // Read once: the record's X is where the text starts.
+    const float x = layout.alignedX.value_or(canvas_.currentX());
+    buildCommonFields(endLine ? Kind::TextEndLine : Kind::TextStay, alignment, marks, layout, x);
     appendRecord(number, &text);
-    moveTo(layout);
-    drawText(text, endLine);
+    // The canvas stands at the record's Y already.
+    if (layout.alignedX)
+        canvas_.setCurrentX(x);
+    drawText(text, x, endLine);
     updateCounters();
 }
 
@@ -212,12 +216,13 @@ void Dispatcher::alignText(const QString& text, AlignMode alignment, Layout& lay
     }
 }
 
-void Dispatcher::buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout)
+void Dispatcher::buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout,
+                                   float x)
 {
     // Every field is set: the record's text buffers serve item after item.
     PrintItemRecord& record = record_;
     record.pageNo = static_cast<int16_t>(job_.pageIndex + 1);
-    record.curX = layout.alignedX.value_or(canvas_.currentX());
+    record.curX = x;
     record.curY = layout.canvasY;
     // The font name changes with a few items in a report, not with each.
     const QString& fontName = drawing_.recordedFontName;
@@ -252,7 +257,7 @@ void Dispatcher::buildCommonFields(Kind kind, AlignMode alignment, const ItemMar
 
 void Dispatcher::buildRecord(const PrintItem& item, const Layout& layout)
 {
-    buildCommonFields(item.kind, item.alignment, item.marks, layout);
+    buildCommonFields(item.kind, item.alignment, item.marks, layout, layout.alignedX.value_or(canvas_.currentX()));
     PrintItemRecord& record = record_;
     switch (item.kind) {
     case Kind::TextStay:
@@ -340,13 +345,15 @@ void Dispatcher::keepOnlyRecordsInTheFile()
     job_.pageEndFlags.resize(static_cast<std::size_t>(kept) + 1);
 }
 
-void Dispatcher::writeText(const QString& shown)
+void Dispatcher::writeText(const QString& shown, float x)
 {
     // A negative X continues the text where the previous text ended; the
     // record keeps the negative X and replay does the same.
-    if (canvas_.currentX() < 0)
-        canvas_.setCurrentX(drawing_.lastTextEndX);
-    drawing_.lastTextStartX = canvas_.currentX();
+    if (x < 0) {
+        x = drawing_.lastTextEndX;
+        canvas_.setCurrentX(x);
+    }
+    drawing_.lastTextStartX = x;
     canvas_.print(shown);
     // Measured only if something reads where the text ended.
     drawing_.lastTextEndX = canvas_.currentXLater();
@@ -366,9 +373,9 @@ void Dispatcher::moveTo(const Layout& layout)
         canvas_.setCurrentY(layout.canvasY);
 }
 
-void Dispatcher::drawText(const QString& text, bool endLine)
+void Dispatcher::drawText(const QString& text, float x, bool endLine)
 {
-    writeText(text);
+    writeText(text, x);
     if (endLine)
         this->endLine();
     else
@@ -381,7 +388,7 @@ void Dispatcher::draw(const PrintItem& item, const Layout& layout)
     switch (item.kind) {
     case Kind::TextStay:
     case Kind::TextEndLine:
-        drawText(item.text, item.kind == Kind::TextEndLine);
+        drawText(item.text, canvas_.currentX(), item.kind == Kind::TextEndLine);
         break;
     case Kind::BoxedTextStay:
     case Kind::BoxedTextEndLine:

@@ -76,18 +76,19 @@ private:
     // Into record_; a plain text's own text is converted only on its way
     // into the file: record_.itemText does not hold it.
     void buildRecord(const PrintItem& item, const Layout& layout);
-    // The fields every kind sets alike.
-    void buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout);
+    // The fields every kind sets alike; `x` is the canvas X the item starts at.
+    void buildCommonFields(Kind kind, AlignMode alignment, const ItemMarks& marks, const Layout& layout, float x);
     void append(RecordNumber number, const PrintItem& item);
     // record_, with `plainText` (if any) as its text.
     void appendRecord(RecordNumber number, const QString* plainText);
     void draw(const PrintItem& item, const Layout& layout);
     void moveTo(const Layout& layout);
-    void drawText(const QString& text, bool endLine);
+    // The text from the canvas X `x`, where the canvas stands.
+    void drawText(const QString& text, float x, bool endLine);
     void updateCounters(const PrintItem& item);
     void updateCounters();
 
-    void writeText(const QString& shown);
+    void writeText(const QString& shown, float x);
     void endLine();
 
     Surface& canvas_;

@@ -48,22 +48,6 @@ void DrawingProperties::warnOnce(bool& warned, const QString& message)
     messages_.show(message, MessageButtons::Ok, MessageIcon::Warning);
 }
 
-void DrawingProperties::setCurrentX(float twips)
-{
-    state_.currentX = twips;
-    canvas_.setCurrentX(twips);
-    if (preview_)
-        preview_->setCurrentX(twips);
-}
-
-void DrawingProperties::setCurrentY(float twips)
-{
-    state_.currentY = twips;
-    canvas_.setCurrentY(twips);
-    if (preview_)
-        preview_->setCurrentY(twips);
-}
-
 void DrawingProperties::setFontName(const QString& name)
 {
     const QString trimmed = trimBlanks(name);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DrawingState.h"
+
+#include "../../platform/Surface.h"
+
 #include <QFont>
 #include <QString>
 
@@ -8,8 +12,6 @@
 namespace Pavo::Internal {
 
 class MessageService;
-class Surface;
-struct DrawingState;
 
 // The setters of the drawing-state properties: each stores the value and
 // applies it to the page canvas (and to the preview page once there is one).
@@ -23,8 +25,21 @@ public:
     // The preview page the setters also apply to; null while there is none.
     void setPreviewPage(Surface* page) { preview_ = page; }
 
-    void setCurrentX(float twips);
-    void setCurrentY(float twips);
+    // A host sets both before nearly every text: kept short and inline.
+    void setCurrentX(float twips)
+    {
+        state_.currentX = twips;
+        canvas_.setCurrentX(twips);
+        if (preview_)
+            preview_->setCurrentX(twips);
+    }
+    void setCurrentY(float twips)
+    {
+        state_.currentY = twips;
+        canvas_.setCurrentY(twips);
+        if (preview_)
+            preview_->setCurrentY(twips);
+    }
     void setFontName(const QString& name);
     void setFontSize(float points);
     void setFontBold(bool on);

@@ -1,5 +1,6 @@
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -63,16 +64,21 @@ void toWindows1252Field(QStringView text, std::size_t width, std::string& field)
 
 void toWindows1252Into(QStringView text, std::size_t width, char* out)
 {
-    // One pass: a record's text is converted once, and a 10-character text
-    // costs about as many steps.
     const char16_t* in = text.utf16();
-    const qsizetype n = text.size();
+    const auto n = static_cast<std::size_t>(text.size());
+    // Most texts are ASCII: their characters are narrowed in one tight
+    // pass, which stops at the first other character or at the width.
+    const std::size_t fits = std::min(n, width);
     std::size_t at = 0;
-    for (qsizetype i = 0; i < n && at < width; ++i) {
+    while (at < fits && in[at] < 0x80) {
+        out[at] = static_cast<char>(in[at]);
+        ++at;
+    }
+    // The rest one character at a time: a surrogate pair is one character,
+    // so from here on a character may take two units of the text.
+    for (std::size_t i = at; i < n && at < width; ++i) {
         const char16_t c = in[i];
-        if (c < 0x80) {
-            out[at++] = static_cast<char>(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
             out[at++] = '?';
             ++i;
         } else {

@@ -1,5 +1,7 @@
 #include "QtPageCanvas.h"
 
+#include <algorithm>
+
 namespace Pavo::Internal {
 
 const std::shared_ptr<const QtFontState>& QtPageCanvas::printedFont()
@@ -11,29 +13,32 @@ const std::shared_ptr<const QtFontState>& QtPageCanvas::printedFont()
     return printedFont_;
 }
 
-std::shared_ptr<QtPageCanvas::PrintedText> QtPageCanvas::freePrintedText()
+LaterX::Held<QtPageCanvas::PrintedText> QtPageCanvas::freePrintedText()
 {
-    for (std::shared_ptr<PrintedText>& kept : printedTexts_) {
+    for (LaterX::Held<PrintedText>& kept : printedTexts_) {
         if (!kept)
-            kept = std::make_shared<PrintedText>();
+            kept = LaterX::Held<PrintedText>::make();
         // Held by nothing but the canvas: no X can read it any more.
-        if (kept.use_count() == 1)
+        if (kept.holders() == 1)
             return kept;
     }
-    return std::make_shared<PrintedText>();
+    return LaterX::Held<PrintedText>::make();
 }
 
 void QtPageCanvas::print(const QString& text)
 {
     // Measured in the font of the moment, whenever the X is read.
     const float start = currentX();
-    std::shared_ptr<PrintedText> owed = freePrintedText();
+    LaterX::Held<PrintedText> owed = freePrintedText();
     owed->restart(start);
     if (owed->widths != widths_)
         owed->widths = widths_;
     if (owed->font != printedFont())
         owed->font = printedFont();
-    owed->text = text;
+    // Copied into the node's own characters: sharing the caller's string
+    // would count a reference, atomically, for every text.
+    owed->text.resize(text.size());
+    std::copy(text.cbegin(), text.cend(), owed->text.begin());
     xAfterText_ = LaterX(std::move(owed));
 }
 

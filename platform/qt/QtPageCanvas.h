@@ -56,7 +56,7 @@ private:
         float width() override { return widths->width(*font, text); }
     };
     // A node no X holds, made anew when every kept one is held.
-    std::shared_ptr<PrintedText> freePrintedText();
+    LaterX::Held<PrintedText> freePrintedText();
 
     // The font of the moment, shared by the Xs of the texts printed in it
     // since it last changed: copied at the first text after a change.
@@ -71,7 +71,7 @@ private:
     unsigned printedFontGeneration_ = 0;
     // The X after the last text, the Xs the recording keeps of the text
     // before it (where it ended, the stored CurrentX), and the next text.
-    std::array<std::shared_ptr<PrintedText>, 4> printedTexts_;
+    std::array<LaterX::Held<PrintedText>, 4> printedTexts_;
 };
 
 } // namespace Pavo::Internal

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Pavo::Internal {
@@ -112,6 +113,25 @@ TEST(QtPageCanvas, KeptXsEachGiveTheEndOfTheirOwnText)
     }
     for (std::size_t i = 0; i < kept.size(); ++i)
         EXPECT_FLOAT_EQ(kept[i].x.value(), kept[i].expected) << i;
+}
+
+// An X still owing its text's width holds what it needs to measure it: it
+// can be read after the canvas that printed the text is gone.
+TEST(QtPageCanvas, AnXOwingItsWidthIsReadAfterItsCanvasIsGone)
+{
+    LaterX x;
+    float expected = 0;
+    {
+        auto canvas = std::make_unique<QtPageCanvas>();
+        canvas->setFontName(QStringLiteral("Liberation Serif"));
+        canvas->setCurrentX(250);
+        const QString text = QStringLiteral("Outlives");
+        expected = 250 + canvas->textWidth(text);
+        canvas->print(text);
+        x = canvas->currentXLater();
+        canvas->print(QStringLiteral("later"));
+    }
+    EXPECT_FLOAT_EQ(x.value(), expected);
 }
 
 // The font a surface paints with carries every attribute of the state.

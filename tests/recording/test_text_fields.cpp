@@ -33,6 +33,7 @@ TEST(Windows1252, AFieldIsTheTextConvertedThenCutOrFilledToItsWidth)
         QString(),
         QStringLiteral("abc"),
         QString::fromUtf8("é€…Ж"),
+        QString::fromUtf8("abc€Жd"),                           // plain letters, then others
         QString::fromUtf8("😀😀😀😀😀😀"),                     // pairs give one byte each
         QStringLiteral("ab") + loneHigh + QStringLiteral("c"), // a lone half is one character
         loneLow + loneHigh,
