@@ -54,6 +54,9 @@ void PageCentering::writeShifts(RecordNumber first, RecordNumber last, const Cen
 {
     constexpr std::size_t kRecord = PrintItemRecord::kFileSize;
     int shown = -1;
+    // Decoded one after the other into the one record, whose text fields
+    // keep their buffers.
+    PrintItemRecord record;
     // The page's records are read in blocks and written back one by one: a
     // write empties the item file's read-ahead, so reading them singly
     // would read each block again after every write.
@@ -74,9 +77,7 @@ void PageCentering::writeShifts(RecordNumber first, RecordNumber last, const Cen
                     progress(value);
                 }
             }
-            PrintItemRecord::Bytes bytes;
-            std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(i * kRecord), kRecord, bytes.begin());
-            PrintItemRecord record = PrintItemRecord::decode(bytes);
+            record.decodeFrom(block_.data() + i * kRecord);
             // Items that keep their own place, and centred texts, do not move.
             const bool keepsPlace = record.noCenter == 1 || record.alignH == static_cast<int16_t>(AlignMode::Centre);
             record.centerShiftPreview = keepsPlace ? 0.0f : shifts.preview;
